@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# A test program of every source below the current folder. CTest runs each test in a process of its own,
+# because the game keeps its state in statics.
+#   fourlane_tests(<name> <library>...)
+function(fourlane_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name} ${sources})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    fourlane_expose(${name} ${folder})
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main ${ARGN})
+    target_compile_definitions(${name} PRIVATE FOURLANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 900)
+endfunction()
