@@ -1,0 +1,28 @@
+// The curve that every lane follows: a uniform Catmull-Rom spline through its knots, sampled at equal steps
+// of the parameter. Points therefore crowd where the knots do, and each is a fixed blend of four knots.
+#pragma once
+
+#include <array>
+
+namespace maps {
+
+inline constexpr int kLaneCount = 4;
+
+constexpr int pointCountFor(int knotCount) {
+    return 10 * (knotCount + 2) + 1;
+}
+
+constexpr int knotCountFor(int pointCount) {
+    return (pointCount - 1) / 10 - 2;
+}
+
+struct KnotShare {
+    int knot;
+    double weight;
+};
+
+/// The knots that make up a point. At the ends of a lane one knot appears twice: the second knot also stands
+/// before the first, so that the lane starts from rest, and the last also stands after itself.
+std::array<KnotShare, 4> blendOf(int point, int knotCount);
+
+}  // namespace maps

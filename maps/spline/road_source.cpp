@@ -1,0 +1,99 @@
+#include "maps/spline/road_source.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace maps {
+namespace {
+
+constexpr const char* kFree = "_";
+
+bool readKnot(std::istream& line, CrossSection& knot) {
+    for (Point& point : knot) line >> point[0] >> point[1] >> point[2];
+    return !line.fail();
+}
+
+/// Pins follow the knots, which settle how many points there are.
+bool readPin(std::istream& line, int knotCount, Pin& pin) {
+    line >> pin.point >> pin.lane;
+    for (auto& coordinate : pin.coordinates) {
+        std::string word;
+        line >> word;
+        if (word != kFree && !(std::istringstream(word) >> coordinate.emplace())) return false;
+    }
+    return pin.lane >= 0 && pin.lane < kLaneCount && pin.point >= 0 && pin.point < pointCountFor(knotCount);
+}
+
+}  // namespace
+
+std::string mapName(int number) {
+    return fmt::format("map{:02}", number);
+}
+
+Road sampleKnots(const Road& knots) {
+    const int knotCount = static_cast<int>(knots.size());
+    Road road(pointCountFor(knotCount), CrossSection{});
+    for (int point = 0; point < std::ssize(road); ++point) {
+        for (const auto [knot, weight] : blendOf(point, knotCount)) {
+            for (int lane = 0; lane < kLaneCount; ++lane) {
+                for (int axis : {0, 1, 2}) road[point][lane][axis] += weight * knots[knot][lane][axis];
+            }
+        }
+    }
+    return road;
+}
+
+Road buildTable(const RoadSource& source) {
+    Road road = sampleKnots(source.knots);
+    for (CrossSection& section : road) {
+        for (Point& point : section) {
+            for (double& coordinate : point) coordinate = std::stof(fmt::format("{:.7g}", coordinate));
+        }
+    }
+    for (const Pin& pin : source.pins) {
+        for (int axis : {0, 1, 2}) {
+            if (pin.coordinates[axis]) road[pin.point][pin.lane][axis] = *pin.coordinates[axis];
+        }
+    }
+    return road;
+}
+
+RoadSource readSource(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    RoadSource source;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::istringstream line(text);
+        std::string keyword;
+        if (!(line >> keyword) || keyword.starts_with('#')) continue;
+        const int knotCount = static_cast<int>(source.knots.size());
+        const bool understood =
+            keyword == "knot" ? readKnot(line, source.knots.emplace_back())
+                              : keyword == "pin" && readPin(line, knotCount, source.pins.emplace_back());
+        if (!understood) throw std::runtime_error(fmt::format("{}:{}: bad line", file.string(), number));
+    }
+    if (source.knots.size() < 2) throw std::runtime_error(file.string() + ": no knots to read");
+    return source;
+}
+
+void writeSource(const std::filesystem::path& file, const RoadSource& source) {
+    std::ofstream out(file);
+    out << "# x y z of lanes 0, 1, 2 and 3\n";
+    for (const CrossSection& knot : source.knots) {
+        out << "knot";
+        for (const Point& point : knot) out << fmt::format("  {:9.4f}", fmt::join(point, " "));
+        out << '\n';
+    }
+    out << "\n# point, lane, x y z\n";
+    for (const Pin& pin : source.pins) {
+        out << fmt::format("pin {:3} {} ", pin.point, pin.lane);
+        for (const auto& value : pin.coordinates) out << ' ' << (value ? fmt::to_string(*value) : kFree);
+        out << '\n';
+    }
+    if (!out.flush()) throw std::runtime_error(file.string() + ": cannot write");
+}
+
+}  // namespace maps

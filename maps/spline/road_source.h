@@ -1,0 +1,44 @@
+// The source of one road, as kept in maps/knots: the knots of its four lanes, and the coordinates that are
+// pinned to an exact float on top of the spline.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "maps/spline/lane_spline.h"
+
+namespace maps {
+
+using Point = std::array<double, 3>;
+using CrossSection = std::array<Point, kLaneCount>;
+/// A cross-section for each point, or for each knot, from start to finish.
+using Road = std::vector<CrossSection>;
+
+struct Pin {
+    int point = 0;
+    int lane = 0;
+    std::array<std::optional<float>, 3> coordinates;
+};
+
+struct RoadSource {
+    Road knots;
+    std::vector<Pin> pins;
+};
+
+/// "map07" for 7.
+std::string mapName(int number);
+
+/// The spline through `knots`, at full precision.
+Road sampleKnots(const Road& knots);
+
+/// The road as the game holds it: each coordinate a float of seven significant digits, or its pin.
+Road buildTable(const RoadSource& source);
+
+/// Both throw std::runtime_error, naming the file and what is wrong with it.
+RoadSource readSource(const std::filesystem::path& file);
+void writeSource(const std::filesystem::path& file, const RoadSource& source);
+
+}  // namespace maps
