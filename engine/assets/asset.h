@@ -1,0 +1,64 @@
+// An asset is immutable content that a bundle can store: a mesh, a clip, a template, a table of game data.
+// Assets are shared; one stays in memory for as long as something refers to it.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/error.h"
+
+namespace engine {
+
+class Archive;
+
+/// A kind of asset derives from this and names itself: `static constexpr std::string_view kTypeName`.
+struct Asset {
+    virtual ~Asset() = default;
+
+    /// Passes every stored field to the archive, which either writes or fills them.
+    virtual void describe(Archive& archive) = 0;
+};
+
+template <class T>
+using Ref = std::shared_ptr<const T>;
+
+/// Turns a finished asset into a shared one.
+template <class T>
+Ref<T> share(T asset) {
+    return std::make_shared<const T>(std::move(asset));
+}
+
+/// What a bundle needs to know of a kind of asset.
+struct AssetType {
+    std::string_view name;
+    std::shared_ptr<Asset> (*create)();
+
+    template <std::derived_from<Asset> T>
+    static AssetType of() {
+        return {T::kTypeName, []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); }};
+    }
+};
+
+/// A reference that is decoded only when it is followed, for lists of which little is needed at a time.
+template <class T>
+class Lazy {
+public:
+    Lazy() = default;
+    Lazy(Ref<T> asset) : load_([asset = std::move(asset)] { return asset; }) {}
+    explicit Lazy(std::function<Ref<T>()> load) : load_(std::move(load)) {}
+
+    /// Never empty: a reference to nothing is an Error.
+    Ref<T> load() const {
+        Ref<T> asset = load_ ? load_() : nullptr;
+        if (!asset) fail("a reference to a {} is empty", T::kTypeName);
+        return asset;
+    }
+
+private:
+    std::function<Ref<T>()> load_;
+};
+
+}  // namespace engine
