@@ -1,0 +1,130 @@
+#include "tools/roadfit/fit/fit.h"
+
+#include <Eigen/Cholesky>
+#include <algorithm>
+
+#include "tools/roadfit/figures/readings.h"
+#include "tools/roadfit/fit/objective.h"
+#include "tools/roadfit/fit/sketch.h"
+
+namespace roadfit {
+namespace {
+
+constexpr double kLoosenesses[] = {40, 15, 6, 2.5, 1};
+/// Rounds in which the figures still missed are given more weight, and by how much each time.
+constexpr int kInsistences = 3;
+constexpr double kInsistence = 2.5;
+constexpr int kMostSteps = 25;
+constexpr double kLeastGain = 0.002;
+constexpr double kFirstDamping = 0.01;
+constexpr double kMostDamping = 1e5;
+
+/// The normal equations of the residuals, in the coordinates of the knots. Only the lower triangle is kept.
+class NormalEquations {
+public:
+    explicit NormalEquations(int knotCount)
+        : matrix_(Eigen::MatrixXd::Zero(knotCount * kSectionSize, knotCount * kSectionSize)),
+          gradient_(Eigen::VectorXd::Zero(matrix_.rows())),
+          row_(gradient_) {
+        for (int i = 0; i < maps::pointCountFor(knotCount); ++i)
+            blends_.push_back(maps::blendOf(i, knotCount));
+    }
+
+    void add(Real residual, double weight) {
+        Eigen::Index first = row_.size();
+        Eigen::Index end = 0;
+        for (const auto [variable, slope] : tape::derivatives(residual)) {
+            for (const auto [knot, share] : blends_[variable / kSectionSize]) {
+                const Eigen::Index column = knot * kSectionSize + variable % kSectionSize;
+                row_[column] += slope * share;
+                first = std::min(first, column);
+                end = std::max(end, column + 1);
+            }
+        }
+        for (Eigen::Index i = first; i < end; ++i) {
+            if (row_[i] == 0) continue;
+            gradient_[i] += weight * residual.value * row_[i];
+            matrix_.col(i).segment(i, end - i) += weight * row_[i] * row_.segment(i, end - i);
+            row_[i] = 0;
+        }
+    }
+
+    /// Damping resists a change to a cross-section far more than a move of the whole section.
+    Eigen::VectorXd step(double damping) const {
+        constexpr double kFreedomTogether = 0.98;
+        Eigen::MatrixXd damped = matrix_;
+        for (Eigen::Index i = 0; i < damped.rows(); ++i) {
+            damped(i, i) += damping;
+            for (Eigen::Index j = i; j / kSectionSize == i / kSectionSize; j += 3) {
+                damped(j, i) -= damping * kFreedomTogether / maps::kLaneCount;
+            }
+        }
+        return Eigen::LLT<Eigen::Ref<Eigen::MatrixXd>>(damped).solve(-gradient_);
+    }
+
+private:
+    Eigen::MatrixXd matrix_;
+    Eigen::VectorXd gradient_;
+    Eigen::VectorXd row_;  ///< All zero between calls.
+    std::vector<std::array<maps::KnotShare, 4>> blends_;
+};
+
+maps::Road moved(maps::Road knots, const Eigen::VectorXd& step) {
+    for (int k = 0; k < std::ssize(knots); ++k) {
+        for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+            for (int axis : {0, 1, 2}) knots[k][lane][axis] += step[coordinateIndex(k, lane, axis)];
+        }
+    }
+    return knots;
+}
+
+void descend(const Objective& objective, maps::Road& knots) {
+    const Centre centre = objective.design.centre;
+    double damping = kFirstDamping;
+    int slightSteps = 0;
+    for (int i = 0; i < kMostSteps && slightSteps < 2; ++i) {
+        NormalEquations equations(static_cast<int>(knots.size()));
+        const double cost =
+            objective.cost(Course(maps::sampleKnots(knots), centre).traced(),
+                           [&](Real residual, double weight) { equations.add(residual, weight); });
+        for (;; damping *= 6) {
+            if (damping > kMostDamping) return;
+            const maps::Road trial = moved(knots, equations.step(damping));
+            const double trialCost = objective.cost(Course(maps::sampleKnots(trial), centre));
+            if (trialCost < cost) {
+                knots = trial;
+                slightSteps = trialCost > cost * (1 - kLeastGain) ? slightSteps + 1 : 0;
+                damping /= 3;
+                break;
+            }
+        }
+    }
+}
+
+/// False if no figure is missed.
+bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
+    const maps::Road road = maps::sampleKnots(knots);
+    bool any = false;
+    for (size_t f = 0; f < objective.emphasis.size(); ++f) {
+        const Figure& figure = objective.design.figures[f];
+        if (figure.hint || !findMiss(figure, Course(road, objective.design.centre))) continue;
+        objective.emphasis[f] *= kInsistence;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+maps::Road fitKnots(const Design& design) {
+    maps::Road knots = sketchKnots(design);
+    Objective objective{design};
+    for (double looseness : kLoosenesses) {
+        objective.looseness = looseness;
+        descend(objective, knots);
+    }
+    for (int i = 0; i < kInsistences && emphasiseMisses(objective, knots); ++i) descend(objective, knots);
+    return knots;
+}
+
+}  // namespace roadfit

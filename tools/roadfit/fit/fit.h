@@ -1,0 +1,11 @@
+// Finds the knots whose road meets a design, by damped Gauss-Newton steps from a sketch. The figures start
+// loose and tighten, so that the road settles into their shape before their detail.
+#pragma once
+
+#include "tools/roadfit/figures/design.h"
+
+namespace roadfit {
+
+maps::Road fitKnots(const Design& design);
+
+}  // namespace roadfit

@@ -1,0 +1,147 @@
+#include "tools/roadfit/fit/objective.h"
+
+#include "tools/roadfit/figures/readings.h"
+#include "tools/roadfit/fit/sketch.h"
+
+namespace roadfit {
+namespace {
+
+constexpr double kPinSpread = 0.002;
+/// A figure's spread is these shares of its rounding and of its slack.
+constexpr double kRoundingShare = 0.6;
+constexpr double kSlackShare = 0.15;
+constexpr double kHintSpread = 10;  // Times that of a figure.
+/// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
+constexpr double kOutlier = 8;
+
+/// The road's manners are judged at every so many points; the spreads below are for one such stride.
+constexpr int kStride = 3;
+constexpr double kSharpLeeway = 4;
+constexpr double kBendSpread = 0.06;        // Radians over the root of the length.
+constexpr double kBendChangeSpread = 0.05;  // Radians.
+constexpr double kStepChangeSpread = 0.2;   // As a share of the step.
+constexpr double kWidthSpread = 25;
+constexpr double kWidthChangeSpread = 0.7;
+constexpr double kWidthBendSpread = 0.4;
+constexpr double kAheadSpread = 1.2;
+constexpr double kBankSpread = 0.5;     // Sine.
+constexpr double kTwistSpread = 1;      // Degrees a step.
+constexpr double kSpacingSpread = 1.5;  // Of a middle lane from its third of the way across.
+constexpr double kDishSpread = 3;
+constexpr double kSpacingChangeSpread = 0.3;
+
+/// Grades are fitted as angles and radii as curvatures: unlike them, those never run off to infinity.
+Real straightened(Real value, Unit unit) {
+    if (unit == Unit::Grade) return angleOf(value, 100);
+    if (unit == Unit::Radius) return -1 / value;
+    return value;
+}
+
+Real residualOf(const Figure& figure, const Reading& reading, const Course& course) {
+    const double value = reading.value.value;
+    if (value > reading.low.value && value < reading.high.value) return 0;
+    const Bound bound = value <= reading.low.value ? reading.low : reading.high;
+    const double spread =
+        kRoundingShare * bound.rounding + kSlackShare * slackOf(figure, bound.value, course);
+    const Unit unit = figure.measure->unit;
+    const Real target = straightened(bound.value, unit);
+    return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
+}
+
+/// Adds up the cost, and passes each residual on.
+class Tally {
+public:
+    explicit Tally(const ResidualSink& sink) : sink_(sink) {}
+
+    void add(Real residual) {
+        cost += residual.value * residual.value;
+        if (sink_) sink_(residual, 1);
+    }
+
+    void add(const Vec& residual) {
+        for (Real part : {residual.x, residual.y, residual.z}) add(part);
+    }
+
+    /// The residuals of one figure, which are doubted together.
+    void addDoubtful(const std::vector<Real>& residuals, double weight) {
+        double squares = 0;
+        for (Real residual : residuals) squares += residual.value * residual.value;
+        const double excess = squares / (kOutlier * kOutlier);
+        cost += weight * kOutlier * kOutlier * std::log1p(excess);
+        if (!sink_) return;
+        for (Real residual : residuals) sink_(residual, weight / (1 + excess));
+    }
+
+    double cost = 0;
+
+private:
+    const ResidualSink& sink_;
+};
+
+/// The centre line bends and changes pace gently.
+void addLineManners(const Course& course, int i, double firmness, Tally& tally) {
+    const Vec before = course.chord(kCentre, i, {kStride, 0});
+    const Vec ahead = course.chord(kCentre, i, {0, kStride});
+    const Vec beyond = course.chord(kCentre, i + kStride, {0, kStride});
+    const Real run = (length(before) + length(ahead)) / 2;
+    const Vec bend = unit(ahead) - unit(before);
+    tally.add(bend * (firmness / kBendSpread / sqrt(run)));
+    tally.add((unit(beyond) - unit(ahead) - bend) * (firmness / kBendChangeSpread));
+    if (i > kStride) tally.add((length(ahead) - length(before)) / run * (firmness / kStepChangeSpread));
+}
+
+/// The lanes stay abreast and evenly spaced on a road that neither swells nor rolls without cause.
+void addSectionManners(const Course& course, int i, double firmness, Tally& tally) {
+    const Vec span = course.span(i);
+    const Vec normal = course.normal(i);
+    const Real width = length(span);
+    const Real nextWidth = length(course.span(i + kStride));
+    tally.add((width - kUsualWidth) / kWidthSpread);
+    tally.add((nextWidth - width) * (firmness / kWidthChangeSpread));
+    tally.add((nextWidth - 2 * width + length(course.span(i - kStride))) * (firmness / kWidthBendSpread));
+    tally.add(dot(span, course.forward(i)) / kAheadSpread);
+    tally.add(span.y / width / kBankSpread);
+    if (i < course.lastPoint()) tally.add(course.twist(i) * (firmness / kTwistSpread));
+    for (int lane : {1, 2}) {
+        const auto astray = [&](int point) {
+            return course.span(point, 0, lane) - course.span(point) * (static_cast<double>(lane) / kLastLane);
+        };
+        const Vec here = astray(i);
+        tally.add(squareTo(here, normal) * (1 / kSpacingSpread));
+        tally.add(dot(here, normal) / kDishSpread);
+        tally.add((astray(i + kStride) - here) * (firmness / kSpacingChangeSpread));
+    }
+}
+
+}  // namespace
+
+double Objective::cost(const Course& course, const ResidualSink& sink) const {
+    Tally tally(sink);
+    for (const maps::Pin& pin : design.pins) {
+        const Vec point = course.point(pin.lane, pin.point);
+        const Real coordinates[] = {point.x, point.y, point.z};
+        for (int axis : {0, 1, 2}) {
+            if (!pin.coordinates[axis]) continue;
+            tally.add((coordinates[axis] - *pin.coordinates[axis]) / (kPinSpread * looseness * looseness));
+        }
+    }
+    for (size_t f = 0; f < design.figures.size(); ++f) {
+        const Figure& figure = design.figures[f];
+        const double spread = looseness * (figure.hint ? kHintSpread : 1);
+        std::vector<Real> residuals;
+        for (const Reading& reading : takeReadings(figure, course)) {
+            residuals.push_back(residualOf(figure, reading, course) / spread);
+        }
+        tally.addDoubtful(residuals, emphasis[f]);
+        tape::clear();
+    }
+    for (int i = 0; i <= course.lastPoint(); i += kStride) {
+        const double firmness = design.isSharp(i) ? 1 / kSharpLeeway : 1;
+        if (i > 0) addLineManners(course, i, firmness, tally);
+        addSectionManners(course, i, firmness, tally);
+        tape::clear();
+    }
+    return tally.cost;
+}
+
+}  // namespace roadfit

@@ -1,0 +1,100 @@
+// roadfit: fits the roads of maps/knots to the designs of maps/figures, reports on them and draws them.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/roadfit/figures/review.h"
+#include "tools/roadfit/fit/fit.h"
+#include "tools/roadfit/pictures/pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace roadfit;
+
+constexpr int kMapCount = 30;
+/// A pin further than this from the spline would be a bump in its lane.
+constexpr double kPinReach = 0.02;
+
+struct Options {
+    std::vector<int> numbers;
+    fs::path folder = FOURLANE_MAPS_DIR;
+    fs::path pictures;
+    fs::path sheet;
+
+    fs::path fileOf(const char* kind, int number) const {
+        return folder / kind / (maps::mapName(number) + ".txt");
+    }
+};
+
+void reportStrayPins(const maps::RoadSource& source) {
+    const maps::Road spline = maps::sampleKnots(source.knots);
+    for (const maps::Pin& pin : source.pins) {
+        for (int axis : {0, 1, 2}) {
+            if (!pin.coordinates[axis]) continue;
+            const double off = *pin.coordinates[axis] - spline[pin.point][pin.lane][axis];
+            if (std::abs(off) < kPinReach) continue;
+            fmt::print("  PIN     point {} lane {}: {} is {:.3f} off the spline\n", pin.point, pin.lane,
+                       "xyz"[axis], off);
+        }
+    }
+}
+
+void study(const Options& options, int number, bool refit) {
+    const Design design = readDesign(options.fileOf("figures", number));
+    const fs::path file = options.fileOf("knots", number);
+    if (refit)
+        maps::writeSource(
+            file, {design.drawnByHand ? maps::readSource(file).knots : fitKnots(design), design.pins});
+
+    const maps::RoadSource source = maps::readSource(file);
+    const maps::Road road = maps::buildTable(source);
+    if (std::ssize(road) != design.pointCount)
+        throw std::runtime_error(file.string() + ": wrong number of knots");
+    const Review review = reviewRoad(design, road);
+    const std::string summary =
+        fmt::format("{}: {} pins, {} figures, {} missed, {:.1f}% met, {} flaws", maps::mapName(number),
+                    design.pins.size(), review.figureCount, review.misses.size(), 100 * review.shareMet(),
+                    review.flaws.size());
+    fmt::print("{}\n{}", summary, review.details());
+    reportStrayPins(source);
+    if (options.pictures.empty()) return;
+    fs::create_directories(options.pictures);
+    drawStudy(options.pictures / (maps::mapName(number) + ".png"), summary, road, review);
+}
+
+void drawAll(const Options& options) {
+    std::vector<maps::Road> roads;
+    for (int number = 1; number <= kMapCount; ++number) {
+        roads.push_back(maps::buildTable(maps::readSource(options.fileOf("knots", number))));
+    }
+    drawSheet(options.sheet, roads);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app("Fits the roads to their design figures.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--maps", options.folder, "The folder that holds figures/ and knots/");
+    CLI::App* fit = app.add_subcommand("fit", "Fit maps, write their knots and report on them");
+    CLI::App* check = app.add_subcommand("check", "Report on maps as they stand");
+    for (CLI::App* command : {fit, check}) {
+        command->add_option("numbers", options.numbers, "The maps")
+            ->required()
+            ->check(CLI::Range(1, kMapCount));
+        command->add_option("--pictures", options.pictures, "A folder for a picture of each map");
+    }
+    CLI::App* sheet = app.add_subcommand("sheet", "Draw all the courses on one sheet");
+    sheet->add_option("file", options.sheet, "The PNG to write")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (sheet->parsed()) drawAll(options);
+    for (int number : options.numbers) study(options, number, fit->parsed());
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
