@@ -78,13 +78,21 @@ Real roll(P p) {
     return angleOf(dot(span(p), cross(forward(p), right)), dot(span(p), right));
 }
 
-Real stagger(P p) {
-    std::array<Real, maps::kLaneCount> leads;
-    const Vec along = forward(p);
-    for (int lane = 0; lane < maps::kLaneCount; ++lane)
-        leads[lane] = dot(p.course.span(p.point, 0, lane), along);
-    const auto [rear, front] = std::ranges::minmax(leads, {}, &Real::value);
-    return front - rear;
+/// How far apart the four lanes lie along the unit vector `axis`.
+Real spreadAlong(P p, const Vec& axis) {
+    std::array<Real, maps::kLaneCount> places;
+    for (int lane = 0; lane < maps::kLaneCount; ++lane) places[lane] = dot(p.course.span(p.point, 0, lane), axis);
+    const auto [least, most] = std::ranges::minmax(places, {}, &Real::value);
+    return most - least;
+}
+
+/// From midway between the middle lanes to midway between the outer ones.
+Vec middleToEdges(P p) {
+    return (p.course.span(p.point, 1, 0) + p.course.span(p.point, 2, kLastLane)) * 0.5;
+}
+
+Real bow(P p) {
+    return abs(dot(here(p) - p.course.point(p.lane, p.stretch.first), rightOf(endToEnd(p))));
 }
 
 Real fraction(P p) {
@@ -111,6 +119,8 @@ const Measure kMeasures[] = {
     {"distance",    Line, Length,  kAround, [](P p) { return lengthOver(p, {0, p.point}, false); }},
     {"step",        Line, Step,    kNext,   [](P p) { return length(chord(p)); }},
     {"planstep",    Line, Step,    kNext,   [](P p) { return length(plan(chord(p))); }},
+    {"run",         Line, Step,    kNext,   [](P p) { return lengthOver(p, windowOf(p), false); }},
+    {"bow",         Line, Offset,  kAround, bow},
     {"climb",       Line, Offset,  kNext,   [](P p) { return chord(p).y; }},
     {"stepratio",   Line, Step,    kAround, [](P p) { return length(wayOut(p)) / length(wayIn(p)); }},
     {"heading",     Line, Bearing, kAround, [](P p) { return headingOf(chord(p)); }},
@@ -143,7 +153,10 @@ const Measure kMeasures[] = {
     {"lateral",    Pair, Offset,  kAround, [](P p) { return dot(span(p), rightOf(forward(p))); }},
     {"across",     Pair, Offset,  kAround, [](P p) { return length(across(p)); }},
     {"ahead",      Pair, Offset,  kAround, [](P p) { return dot(span(p), forward(p)); }},
-    {"stagger",    Pair, Offset,  kAround, stagger},
+    {"stagger",    Pair, Offset,  kAround, [](P p) { return spreadAlong(p, forward(p)); }},
+    {"spread",     Pair, Offset,  kAround, [](P p) { return spreadAlong(p, {0, 1, 0}); }},
+    {"hollow",     Pair, Offset,  kAround, [](P p) { return middleToEdges(p).y; }},
+    {"midshift",   Pair, Offset,  kAround, [](P p) { return length(middleToEdges(p)); }},
     {"crossfall",  Pair, Offset,  kAround, [](P p) { return span(p).y; }},
     {"crossgrade", Pair, Grade,   kAround, [](P p) { return gradeOf(span(p)); }},
     {"bank",       Pair, Angle,   kAround, [](P p) { return pitchOf(span(p)); }},
