@@ -67,9 +67,13 @@ Real circleRadius(P p) {
     return length(in) * length(out) * length(in + out) / (2 * abs(cross(in, out).y) + 1e-6);
 }
 
-Real arcRadius(P p) {
-    const Stretch arc{std::max(p.point - p.window.back, 0),
+Stretch windowOf(P p) {
+    return {std::max(p.point - p.window.back, 0),
                       std::min(p.point + p.window.ahead, p.course.lastPoint())};
+}
+
+Real arcRadius(P p) {
+    const Stretch arc = windowOf(p);
     return radiusOf(lengthOver(p, arc, true), turnOver(p, {arc.first, arc.last - 1}, {0, 1}));
 }
 
