@@ -104,6 +104,15 @@ Real fraction(P p) {
     return 100 * dot(fromLeftEdge(p), edgeToEdge) / dot(edgeToEdge, edgeToEdge);
 }
 
+/// From the line between the edges to a middle lane.
+Vec offLine(P p) {
+    return squareTo(fromLeftEdge(p), unit(p.course.span(p.point)));
+}
+
+Real planOffLine(P p) {
+    return length(squareTo(plan(fromLeftEdge(p)), unit(plan(p.course.span(p.point)))));
+}
+
 Real crossAngle(P p) {
     const Meeting meeting = crossingOf(p);
     const Real angle = abs(swerveOf(meeting.first.direction, meeting.second.direction));
@@ -160,6 +169,7 @@ const Measure kMeasures[] = {
     {"stagger",    Pair, Offset,  kAround, [](P p) { return spreadAlong(p, forward(p)); }},
     {"spread",     Pair, Offset,  kAround, [](P p) { return spreadAlong(p, {0, 1, 0}); }},
     {"hollow",     Pair, Offset,  kAround, [](P p) { return middleToEdges(p).y; }},
+    {"planshift",  Pair, Offset,  kAround, [](P p) { return length(plan(middleToEdges(p))); }},
     {"midshift",   Pair, Offset,  kAround, [](P p) { return length(middleToEdges(p)); }},
     {"crossfall",  Pair, Offset,  kAround, [](P p) { return span(p).y; }},
     {"crossgrade", Pair, Grade,   kAround, [](P p) { return gradeOf(span(p)); }},
@@ -175,7 +185,10 @@ const Measure kMeasures[] = {
 
     {"fraction", MiddleLane, Share,  kAround, fraction},
     {"dish",     MiddleLane, Offset, kAround, [](P p) { return -dot(fromLeftEdge(p), p.course.normal(p.point, p.window)); }},
-    {"offline",  MiddleLane, Offset, kAround, [](P p) { return length(squareTo(fromLeftEdge(p), unit(p.course.span(p.point)))); }},
+    {"offline",  MiddleLane, Offset, kAround, [](P p) { return length(offLine(p)); }},
+    {"planoffline", MiddleLane, Offset, kAround, planOffLine},
+    {"linelead", MiddleLane, Offset, kAround, [](P p) { return dot(offLine(p), forward(p)); }},
+    {"depth",    MiddleLane, Offset, kAround, [](P p) { return p.course.span(p.point).y / 2 - fromLeftEdge(p).y; }},
 
     {"crossx",      Passes, Offset, kAround, [](P p) { return crossingOf(p).first.place.x; }},
     {"crossz",      Passes, Offset, kAround, [](P p) { return crossingOf(p).first.place.z; }},
