@@ -68,13 +68,35 @@ Real circleRadius(P p) {
 }
 
 Stretch windowOf(P p) {
-    return {std::max(p.point - p.window.back, 0),
-                      std::min(p.point + p.window.ahead, p.course.lastPoint())};
+    return {std::max(p.point - p.window.back, 0), std::min(p.point + p.window.ahead, p.course.lastPoint())};
 }
 
 Real arcRadius(P p) {
     const Stretch arc = windowOf(p);
     return radiusOf(lengthOver(p, arc, true), turnOver(p, {arc.first, arc.last - 1}, {0, 1}));
+}
+
+Real heave(P p) {
+    return pitchOf(wayOut(p)) - pitchOf(wayIn(p));
+}
+
+Real pitchRadius(P p) {
+    return radiusOf((length(wayIn(p)) + length(wayOut(p))) / 2, heave(p));
+}
+
+Real sideRadius(P p) {
+    const auto fromSide = [](const Vec& a) { return Vec{0, a.y, a.z}; };
+    return radiusOf((length(wayIn(p)) + length(wayOut(p))) / 2,
+                    angleBetween(fromSide(wayIn(p)), fromSide(wayOut(p))));
+}
+
+Real crestRadius(P p) {
+    const auto pitch = [&](int i) { return pitchOf(p.course.chord(p.lane, i, p.window)); };
+    return radiusOf(stretchLength(p), pitch(p.stretch.last) - pitch(p.stretch.first));
+}
+
+Real reach(P p) {
+    return length(p.course.point(p.toLane, p.point + 1) - here(p));
 }
 
 Real roll(P p) {
@@ -85,7 +107,8 @@ Real roll(P p) {
 /// How far apart the four lanes lie along the unit vector `axis`.
 Real spreadAlong(P p, const Vec& axis) {
     std::array<Real, maps::kLaneCount> places;
-    for (int lane = 0; lane < maps::kLaneCount; ++lane) places[lane] = dot(p.course.span(p.point, 0, lane), axis);
+    for (int lane = 0; lane < maps::kLaneCount; ++lane)
+        places[lane] = dot(p.course.span(p.point, 0, lane), axis);
     const auto [least, most] = std::ranges::minmax(places, {}, &Real::value);
     return most - least;
 }
@@ -141,10 +164,13 @@ const Measure kMeasures[] = {
     {"grade",       Line, Grade,   kNext,   [](P p) { return gradeOf(chord(p)); }},
     {"radius",      Line, Radius,  kAround, circleRadius},
     {"arcradius",   Line, Radius,  {2, 3},  arcRadius},
+    {"pitchradius", Line, Radius,  kAround, pitchRadius},
+    {"sideradius",  Line, Radius,  kAround, sideRadius},
     {"turnrate",    Line, Step,    kAround, turnRate},
     {"chordradius", Line, Radius,  kAround, [](P p) { return radiusOf(1, turnRate(p)); }},
     {"kink",        Line, Angle,   kAround, [](P p) { return angleBetween(wayIn(p), wayOut(p)); }},
     {"swerve",      Line, Angle,   kAround, [](P p) { return swerveOf(wayIn(p), wayOut(p)); }},
+    {"heave",       Line, Angle,   kAround, heave},
     {"drift",       Line, Angle,   kNext,   [](P p) { return abs(swerveOf(forward(p), chord(p))); }},
     {"offset",      Line, Offset,  kAround, [](P p) { return dot(fromCentre(p), rightOf(forward(p))); }},
     {"lead",        Line, Offset,  kAround, [](P p) { return dot(fromCentre(p), forward(p)); }},
@@ -157,6 +183,7 @@ const Measure kMeasures[] = {
     {"turn",       Subject::Stretch, Angle,   kAround, turn},
     {"meanradius", Subject::Stretch, Radius,  kAround, [](P p) { return radiusOf(stretchLength(p), turn(p)); }},
     {"planradius", Subject::Stretch, Radius,  kAround, [](P p) { return radiusOf(planLength(p), turn(p)); }},
+    {"crestradius", Subject::Stretch, Radius, kAround, crestRadius},
     {"meangrade",  Subject::Stretch, Grade,   kAround, [](P p) { return 100 * endToEnd(p).y / planLength(p); }},
 
     {"width",      Pair, Offset,  kAround, width},
@@ -171,6 +198,7 @@ const Measure kMeasures[] = {
     {"hollow",     Pair, Offset,  kAround, [](P p) { return middleToEdges(p).y; }},
     {"planshift",  Pair, Offset,  kAround, [](P p) { return length(plan(middleToEdges(p))); }},
     {"midshift",   Pair, Offset,  kAround, [](P p) { return length(middleToEdges(p)); }},
+    {"reach",      Pair, Offset,  kAround, reach},
     {"crossfall",  Pair, Offset,  kAround, [](P p) { return span(p).y; }},
     {"crossgrade", Pair, Grade,   kAround, [](P p) { return gradeOf(span(p)); }},
     {"bank",       Pair, Angle,   kAround, [](P p) { return pitchOf(span(p)); }},
