@@ -1,0 +1,58 @@
+// Triangles as an asset. A triangle a, b, c faces the way of cross(b - a, c - a): its corners run clockwise
+// when it is seen from the front. A mesh is culled as a whole, so large things are best cut into pieces.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0};
+    glm::i8vec4 normalAndGlow{0, 127, 0, 0};
+    Vec2 uv{0};
+    Pixel color{255};
+
+    Vertex() = default;
+
+    /// `glow`, from 0 to 1, is how far the vertex ignores the lighting: lamps can share a mesh with walls.
+    Vertex(Vec3 at, Vec3 normal, Vec2 textureAt = Vec2(0), Color tint = Color(1), float glow = 0);
+
+    Vec3 normal() const { return Vec3(normalAndGlow) / 127.0f; }
+
+    void describe(Archive& archive);
+};
+
+/// A box along the axes.
+struct Bounds {
+    Vec3 center{0};
+    Vec3 extent{0};  ///< Half the size.
+};
+
+struct Mesh : Asset {
+    static constexpr std::string_view kTypeName = "Mesh";
+
+    Mesh() = default;
+
+    /// Three indices for each triangle; one that names no vertex is an Error.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const Bounds& bounds() const { return bounds_; }
+    std::size_t triangleCount() const { return indices_.size() / 3; }
+
+    void describe(Archive& archive) override;
+
+private:
+    void checkAndMeasure();
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+};
+
+}  // namespace engine

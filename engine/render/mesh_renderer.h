@@ -1,0 +1,30 @@
+// Draws a mesh at its object's pose, for as long as it is running and has both a mesh and a material.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    static constexpr std::string_view kTypeName = "MeshRenderer";
+
+    Ref<Mesh> mesh;
+    Ref<Material> material;
+    Color tint{1};  ///< Clamped, then multiplies the material's colour.
+
+    // Measured from the camera to the mesh's bounds. Two renderers of one mesh in two levels of detail hand
+    // over where the `drawDistance` of one is the `drawFrom` of the other.
+    float drawDistance = 0;  ///< Not drawn from here on; 0 for no limit.
+    float drawFrom = 0;      ///< Not drawn when nearer than this.
+
+    /// Far scenery that never comes nearer: the object's world position counts from the camera, and the mesh
+    /// lies behind everything but the sky. Build it between 50 and 20000 units out; it gets no fog.
+    bool backdrop = false;
+
+    void describe(Archive& archive) override;
+};
+
+}  // namespace engine
