@@ -9,6 +9,7 @@ void GameClock::beginFrame(double realSeconds) {
     const double scaled = std::max(0.0, realSeconds * timeScale);
     const std::int64_t ticks = std::llround(scaled * kTicksPerSecond);
     ++frameCount_;
+    unscaledTime_ += realSeconds;
     unscaledSeconds_ = static_cast<float>(realSeconds);
     frameSeconds_ = static_cast<float>(scaled);
     elapsed_ += ticks;

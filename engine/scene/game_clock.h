@@ -29,6 +29,9 @@ public:
     /// The length of the frame, whatever the time scale.
     float unscaledDeltaTime() const { return unscaledSeconds_; }
 
+    /// Seconds of frames since the start, whatever the time scale.
+    double unscaledTime() const { return unscaledTime_; }
+
     bool inFixedStep() const { return inFixedStep_; }
     std::int64_t stepCount() const { return stepCount_; }
     std::int64_t frameCount() const { return frameCount_; }
@@ -50,6 +53,7 @@ private:
     std::int64_t owed_ = 0;     ///< Ticks that no fixed step has covered yet.
     std::int64_t stepCount_ = 0;
     std::int64_t frameCount_ = 0;
+    double unscaledTime_ = 0;
     float frameSeconds_ = 0;
     float unscaledSeconds_ = 0;
     bool inFixedStep_ = false;
