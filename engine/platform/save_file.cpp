@@ -1,0 +1,202 @@
+#include "engine/platform/save_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+/// The file's content is at fault, not the disk.
+struct Damage : Error {
+    using Error::Error;
+};
+
+void check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        throw Damage(sqlite3_errmsg(database));
+    }
+    throw Error(sqlite3_errmsg(database));
+}
+
+void run(sqlite3* database, const char* sql) {
+    check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int, std::monostate) {}
+    void bind(int slot, std::int64_t value) { check(database_, sqlite3_bind_int64(statement_, slot, value)); }
+    void bind(int slot, double value) { check(database_, sqlite3_bind_double(statement_, slot, value)); }
+    void bind(int slot, const std::string& text) {
+        check(database_,
+              sqlite3_bind_text64(statement_, slot, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// Whether there is another row. After the last, the statement can run again.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        check(database_, result);
+        if (result == SQLITE_DONE) sqlite3_reset(statement_);
+        return result == SQLITE_ROW;
+    }
+
+    std::string text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    StoredValue value(int column) const {
+        const int type = sqlite3_column_type(statement_, column);
+        if (type == SQLITE_INTEGER) return std::int64_t{sqlite3_column_int64(statement_, column)};
+        if (type == SQLITE_FLOAT) return sqlite3_column_double(statement_, column);
+        return type == SQLITE_TEXT ? StoredValue(text(column)) : StoredValue();
+    }
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+StoredValues readAll(sqlite3* database) {
+    if (Statement verdict(database, "PRAGMA integrity_check(1)"); verdict.step() && verdict.text(0) != "ok") {
+        throw Damage("its pages do not fit together");
+    }
+    StoredValues values;
+    if (!Statement(database, "SELECT 1 FROM sqlite_schema").step()) return values;
+    Statement rows(database, "SELECT key, value FROM kv");
+    while (rows.step()) values[rows.text(0)] = rows.value(1);
+    return values;
+}
+
+std::string uriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char letter : file.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    return uri;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder / "save.db") {
+    std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be written.
+    std::filesystem::create_directories(dataFolder, ignored);
+    folderLock_ = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(folderLock_);
+        fail("another game is already using the data folder {}", dataFolder.string());
+    }
+}
+
+SaveFile::~SaveFile() {
+    database_.reset();
+    if (folderLock_ >= 0) close(folderLock_);
+}
+
+SaveFile::Connection SaveFile::connect(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+    Connection database(opened, sqlite3_close);
+    check(opened, result);
+    // Until the file has proved sound, closing it must not fold the log into it.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return database;
+}
+
+StoredValues SaveFile::load() {
+    try {
+        try {
+            return openForWriting();
+        } catch (const Damage& damage) {
+            setAside(damage.what());
+            return openForWriting();
+        }
+    } catch (const std::exception& refusal) {
+        whyReadOnly_ = refusal.what();
+        return readWithoutWriting();
+    }
+}
+
+StoredValues SaveFile::openForWriting() {
+    Connection database = connect(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    StoredValues values = readAll(database.get());
+    // A commit only appends to the write-ahead log. All waiting for the disk is left to `flush`.
+    run(database.get(),
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    database_ = std::move(database);
+    return values;
+}
+
+StoredValues SaveFile::readWithoutWriting() const {
+    // The first way also sees a log that a killed game left; the second needs no file beside the save.
+    for (const char* way : {"?mode=ro", "?immutable=1"}) {
+        try {
+            return readAll(connect(uriOf(path_) + way, SQLITE_OPEN_READONLY).get());
+        } catch (const Error&) {
+            continue;
+        }
+    }
+    return {};
+}
+
+void SaveFile::setAside(std::string_view damage) const {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path_.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        const std::string file = path_.string() + suffix;
+        if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
+    }
+    logError(fmt::format("the save is damaged ({}); it is kept as {} and a new one begins", damage, aside));
+}
+
+sqlite3* SaveFile::writable() const {
+    if (!database_) throw Error(whyReadOnly_);
+    return database_.get();
+}
+
+void SaveFile::write(const StoredValues& changes) {
+    sqlite3* database = writable();
+    try {
+        run(database, "BEGIN IMMEDIATE");
+        Statement put(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
+        Statement erase(database, "DELETE FROM kv WHERE key = ?1");
+        for (const auto& [key, value] : changes) {
+            Statement& change = std::holds_alternative<std::monostate>(value) ? erase : put;
+            change.bind(1, key);
+            std::visit([&](const auto& held) { change.bind(2, held); }, value);
+            change.step();
+        }
+        run(database, "COMMIT");
+        flushed_ = false;
+    } catch (const Error&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveFile::flush() {
+    if (flushed_) return;
+    // The first commit after a checkpoint starts the log afresh and waits for the disk. Rewriting the version
+    // is that commit, so that no frame has to make it.
+    run(writable(), "PRAGMA wal_checkpoint; PRAGMA user_version = 1");
+    flushed_ = true;
+}
+
+}  // namespace engine

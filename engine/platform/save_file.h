@@ -1,0 +1,56 @@
+// The file behind the key-value store: "save.db" in the data folder, an SQLite database with the one table
+// kv(key TEXT PRIMARY KEY, value). Its owner has the folder to itself.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The first kind stands for no usable value.
+using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+class SaveFile {
+public:
+    /// A folder that another game is using is an Error.
+    explicit SaveFile(const std::filesystem::path& dataFolder);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Opens the file and reads it. A damaged one is set aside under another name and an empty one begun.
+    StoredValues load();
+
+    /// One transaction, which does not wait for the disk; a change to no value removes its key. A refusal is
+    /// an Error and leaves the file as it was.
+    void write(const StoredValues& changes);
+
+    /// Waits until everything written is on the disk. A refusal is an Error.
+    void flush();
+
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    static Connection connect(const std::string& name, int flags);
+    StoredValues openForWriting();
+    StoredValues readWithoutWriting() const;
+    void setAside(std::string_view damage) const;
+    sqlite3* writable() const;
+
+    std::filesystem::path path_;
+    int folderLock_ = -1;  ///< File descriptor.
+    Connection database_{nullptr, nullptr};
+    std::string whyReadOnly_;
+    bool flushed_ = false;
+};
+
+}  // namespace engine
