@@ -4,23 +4,43 @@
 #include <fmt/format.h>
 #include <fmt/os.h>
 
-#include <exception>
+#include <stdexcept>
 
 #include "maps/spline/road_source.h"
 
 namespace {
 
-void writeTable(fmt::ostream& out, int number, const maps::Road& road) {
-    out.print("\ntemplate <>\nstd::span<const game::road_data> MapTable<{}>::roads() {{\n", number);
-    out.print("    static constexpr glm::vec3 points[{}][{}] = {{\n", maps::kLaneCount, road.size());
+constexpr const char* kOpening = R"(// Generated from maps/knots.
+#include "maps/tables/maps.h"
+
+namespace maps {
+
+template <int Number>
+constexpr game::road_data kLanes[4] = {};
+
+template <int Number>
+std::span<const game::road_data> MapTable<Number>::roads() {
+    return kLanes<Number>;
+}
+)";
+
+constexpr const char* kTable = R"(
+constexpr glm::vec3 kPoints{0}[4][{1}] = {{
+{2}}};
+template <>
+constexpr game::road_data kLanes<{0}>[4] = {{{{kPoints{0}[0]}}, {{kPoints{0}[1]}}, {{kPoints{0}[2]}}, {{kPoints{0}[3]}}}};
+template struct MapTable<{0}>;
+)";
+
+/// Hexadecimal literals carry every bit of a float.
+std::string pointsOf(const maps::Road& road) {
+    std::string text;
     for (int lane = 0; lane < maps::kLaneCount; ++lane) {
-        out.print("{{\n");
-        for (const auto& section : road) out.print("{{{:a}f}},\n", fmt::join(section[lane], "f, "));
-        out.print("}},\n");
+        text += "{\n";
+        for (const auto& section : road) text += fmt::format("{{{:a}f}},\n", fmt::join(section[lane], "f, "));
+        text += "},\n";
     }
-    out.print("    }};\n    static constexpr game::road_data lanes[] = {{");
-    for (int lane = 0; lane < maps::kLaneCount; ++lane) out.print("{{points[{}]}}, ", lane);
-    out.print("}};\n    return lanes;\n}}\n");
+    return text;
 }
 
 }  // namespace
@@ -31,8 +51,8 @@ int main(int argc, char** argv) try {
     for (int i = 2; i < argc; ++i) roads.push_back(maps::buildTable(maps::readSource(argv[i])));
 
     auto out = fmt::output_file(argv[1]);
-    out.print("// Generated from maps/knots.\n#include \"maps/tables/maps.h\"\n\nnamespace maps {{\n");
-    for (int i = 0; i < std::ssize(roads); ++i) writeTable(out, i + 1, roads[i]);
+    out.print("{}", kOpening);
+    for (size_t i = 0; i < roads.size(); ++i) out.print(kTable, i + 1, roads[i].size(), pointsOf(roads[i]));
     out.print("\n}}  // namespace maps\n");
     out.close();
     return 0;

@@ -28,6 +28,7 @@ constexpr double kBankSpread = 0.5;     // Sine.
 constexpr double kTwistSpread = 1;      // Degrees a step.
 constexpr double kSpacingSpread = 1.5;  // Of a middle lane from its third of the way across.
 constexpr double kDishSpread = 3;
+constexpr double kLopsidedSpread = 0.8;  // Of one middle lane below the other.
 constexpr double kSpacingChangeSpread = 0.3;
 
 /// Grades are fitted as angles and radii as curvatures: unlike them, those never run off to infinity.
@@ -102,15 +103,16 @@ void addSectionManners(const Course& course, int i, double firmness, Tally& tall
     tally.add(dot(span, course.forward(i)) / kAheadSpread);
     tally.add(span.y / width / kBankSpread);
     if (i < course.lastPoint()) tally.add(course.twist(i) * (firmness / kTwistSpread));
+    const auto astray = [&](int lane, int point) {
+        return course.span(point, 0, lane) - course.span(point) * (static_cast<double>(lane) / kLastLane);
+    };
     for (int lane : {1, 2}) {
-        const auto astray = [&](int point) {
-            return course.span(point, 0, lane) - course.span(point) * (static_cast<double>(lane) / kLastLane);
-        };
-        const Vec here = astray(i);
+        const Vec here = astray(lane, i);
         tally.add(squareTo(here, normal) * (1 / kSpacingSpread));
         tally.add(dot(here, normal) / kDishSpread);
-        tally.add((astray(i + kStride) - here) * (firmness / kSpacingChangeSpread));
+        tally.add((astray(lane, i + kStride) - here) * (firmness / kSpacingChangeSpread));
     }
+    tally.add(dot(astray(1, i) - astray(2, i), normal) / kLopsidedSpread);
 }
 
 }  // namespace
