@@ -1,0 +1,58 @@
+// Collects triangles for a mesh. Whatever is added is placed by `pose` and glows by `glow`, so a model is
+// built part by part in its own frame. Faces are seen from the side on which their corners run clockwise.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace content {
+
+/// A point of a surface that is yet to get its normal.
+struct SurfacePoint {
+    engine::Vec3 position{0};
+    engine::Color color{1};
+    engine::Vec2 uv{0};
+};
+
+enum class Finish {
+    Smooth,
+    Faceted,  ///< Each cell has one normal, and the colours of its corners.
+    Banded,   ///< As Faceted, but each cell has the one colour of its first corner.
+};
+
+class MeshBuilder {
+public:
+    engine::Pose pose;
+    float glow = 0;  ///< See `engine::Vertex`.
+
+    std::uint32_t addVertex(const SurfacePoint& point, engine::Vec3 normal);
+    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+    /// A flat, convex polygon. One without an area is dropped.
+    void addFace(std::span<const SurfacePoint> corners);
+    void addFace(std::initializer_list<engine::Vec3> corners, engine::Color color);
+
+    /// A sheet through `rows` by `columns` points, seen from the side on which rows go up and columns go
+    /// right. Points that coincide share their normal, so a seam or a pole does not show.
+    void addSheet(int rows, int columns, const std::function<SurfacePoint(int row, int column)>& point,
+                  Finish finish = Finish::Smooth);
+
+    /// Keeps the glow of the mesh's own vertices.
+    void addMesh(const engine::Mesh& mesh, engine::Color tint = engine::Color(1));
+
+    /// Gives every vertex so far the colour that `color` returns for it.
+    void repaint(const std::function<engine::Color(const engine::Vertex&)>& color);
+
+    bool empty() const { return indices_.empty(); }
+    engine::Ref<engine::Mesh> build() const;
+
+private:
+    std::vector<engine::Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace content
