@@ -18,7 +18,13 @@ struct Sprite : Asset {
     Sprite(Ref<Texture> picture, Vec2 nativeSize, Vec4 fixedBorder = Vec4(0))
         : texture(std::move(picture)), size(nativeSize), border(fixedBorder) {}
 
+    /// Whether nothing shows through anywhere.
+    bool opaque() const;
+
     void describe(Archive& archive) override;
+
+private:
+    mutable std::optional<bool> opaque_;
 };
 
 }  // namespace engine

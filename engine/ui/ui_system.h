@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Overlay;
+class Overlay;
 
 /// Lets templates that hold UI components be read from bundles.
 void registerUiComponents();
@@ -29,9 +29,6 @@ public:
     void draw(Overlay& overlay);
 
 private:
-    /// The button that a touch at `pixel` goes to: on the touched object or the nearest above it.
-    Button* buttonAt(Vec2 pixel) const;
-
     Handle<Button> held_;
     bool onHeld_ = false;  ///< The pointer has not left the held button.
     Ref<Font> defaultFont_;

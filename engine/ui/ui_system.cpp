@@ -1,0 +1,111 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_motion.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_tab.h"
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHeldScale = 0.94f;
+constexpr Color kHeldTint{0.84f, 0.84f, 0.88f, 1};
+
+template <class T>
+T* runningOn(const SceneObject& object) {
+    T* component = object.tryGet<T>();
+    return component && component->running() ? component : nullptr;
+}
+
+/// The rectangles of the shown children, from the back to the front.
+std::vector<const UiRect*> layersOf(const SceneObject& object) {
+    std::vector<const UiRect*> layers;
+    for (const auto& child : object.children()) {
+        if (const auto* rect = child->activeSelf() ? child->tryGet<UiRect>() : nullptr)
+            layers.push_back(rect);
+    }
+    std::ranges::stable_sort(layers, {}, &UiRect::order);
+    return layers;
+}
+
+SceneObject* uppermostAt(SceneObject& object, const Placement& placement, Vec2 pixel) {
+    const std::vector<const UiRect*> layers = layersOf(object);
+    for (const UiRect* rect : layers | std::views::reverse) {
+        if (SceneObject* found = uppermostAt(rect->object(), rect->placeIn(placement), pixel)) return found;
+    }
+    if (!placement.onScreen().contains(pixel)) return nullptr;
+    const auto* image = runningOn<UiImage>(object);
+    return runningOn<Button>(object) || (image && image->takesTouches) ? &object : nullptr;
+}
+
+void zoom(UiPainter& painter, float factor) {
+    painter.placement.scale *= factor;
+    painter.zoom *= factor;
+}
+
+void paintTree(const SceneObject& object, UiPainter painter, const SceneObject* sunk) {
+    painter.degrees = 0;
+    for (const Handle<UiMotion>& motion : object.getAll<UiMotion>()) {
+        if (!motion->running()) continue;
+        const UiMotion::Effect effect = motion->effect();
+        painter.placement.centre += effect.offset * painter.placement.scale;
+        painter.tint.a *= effect.opacity;
+        painter.degrees += effect.degrees;
+        zoom(painter, effect.scale);
+    }
+    if (&object == sunk) {
+        zoom(painter, kHeldScale);
+        painter.tint *= kHeldTint;
+    }
+    if (!painter.shows(Color(1))) return;
+
+    guarded(object, [&] {
+        if (const auto* image = runningOn<UiImage>(object)) image->paint(painter);
+        if (const auto* text = runningOn<UiText>(object)) text->paint(painter);
+    });
+    const Placement parent = painter.placement;
+    for (const UiRect* rect : layersOf(object)) {
+        painter.placement = rect->placeIn(parent);
+        paintTree(rect->object(), painter, sunk);
+    }
+}
+
+}  // namespace
+
+void registerUiComponents() {
+    registerComponent<Canvas, UiRect, UiGrid, UiImage, UiText, Button, UiTab, UiMotion>();
+}
+
+SceneObject* UiSystem::touchedAt(Vec2 pixel) const {
+    SceneObject* touched = nullptr;
+    for (Canvas& canvas : scene().running<Canvas>()) {
+        if (SceneObject* found = uppermostAt(canvas.object(), Canvas::placement(), pixel)) touched = found;
+    }
+    return touched;
+}
+
+void UiSystem::handle(PointerEvent& event) {
+    const SceneObject* touched = touchedAt(event.position);
+    Button* button = touched ? runningOn<Button>(*touched) : nullptr;
+    event.overUi = touched != nullptr;
+    if (event.kind == PointerEvent::Kind::Press) held_ = button;
+    onHeld_ = button && button == held_.get();
+    if (event.kind != PointerEvent::Kind::Release) return;
+    held_ = {};
+    if (std::exchange(onHeld_, false)) button->click();
+}
+
+void UiSystem::draw(Overlay& overlay) {
+    const SceneObject* sunk = onHeld_ && held_ && held_->sinks ? &held_->object() : nullptr;
+    UiPainter painter(overlay, defaultFont_);
+    painter.placement = Canvas::placement();
+    for (const Canvas& canvas : scene().running<Canvas>()) paintTree(canvas.object(), painter, sunk);
+}
+
+}  // namespace engine
