@@ -1,0 +1,94 @@
+// The judge of the roads must be able to say no, and the fit must be able to satisfy it.
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "tools/roadfit/figures/review.h"
+#include "tools/roadfit/fit/fit.h"
+
+namespace roadfit {
+namespace {
+
+using testing::HasSubstr;
+
+Design designOf(const std::string& text) {
+    std::istringstream in("points 91\n" + text);
+    return readDesign(in, "test");
+}
+
+/// A right-hand quarter circle of radius 100, a degree a step, that climbs 0.5 a step. It is 9 wide from
+/// above, and its left edge is 3 higher than its right.
+maps::Road quarterCircle() {
+    maps::Road road(91);
+    for (int i = 0; i <= 90; ++i) {
+        for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+            const double radius = 104.5 - 3 * lane;
+            const double angle = i / kDegreesPerRadian;
+            road[i][lane] = {100 - radius * std::cos(angle), 0.5 * i + 1.5 - lane, radius * std::sin(angle)};
+        }
+    }
+    return road;
+}
+
+TEST(Review, MeetsAFigureOnlyWithinItsTolerance) {
+    const std::pair<const char*, const char*> metAndMissed[] = {
+        {"20 y=10.5", "20 y=10.6"},
+        {"all max(y.*)=47.5", "10-90 max(y.*)=47.5"},
+        {"all max(y)=45.0@90", "all max(y)=40.0@80"},
+        {"10-30 y=5.0..15.0", "10-30 y=3.0..17.0"},
+        {"10-30 y~3.0..15.0", "10-30 y<14.0"},
+        {"10-30 heading=10->390", "10-30 heading=30->10"},
+        {"all planlength=158.5", "all planlength=159.0"},
+        {"all planlength=160?", "all planlength=160"},
+        {"10-80 turn=73", "10-80 turn=74"},
+        {"10-80 radius.0=115", "10-80 radius.3=115"},
+        {"all median(step)=2.0", "all median(step)=2.1"},
+        {"40 grade=34", "40 grade=35"},
+        {"40 bank=-18 up=0.91 planwidth=9.0", "40 bank=18"},
+        {"all gap.each=3.2 dish=0.0", "all fraction.1=50"},
+    };
+    const maps::Road road = quarterCircle();
+    for (const auto& [met, missed] : metAndMissed) {
+        EXPECT_EQ(reviewRoad(designOf(met), road).details(), "") << met;
+        EXPECT_EQ(reviewRoad(designOf(missed), road).shareMet(), 0) << missed;
+    }
+}
+
+TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
+    maps::Road road = quarterCircle();
+    road[10][2][1] += 1;
+    for (int i = 40; i < 80; ++i) road[i][1][1] += 0.3 * std::sin((i - 40) * std::numbers::pi / 5);
+
+    const std::string details = reviewRoad(designOf(""), road).details();
+    EXPECT_THAT(details, HasSubstr("lane 2: kink"));
+    EXPECT_THAT(details, HasSubstr("lane 1: bumps"));
+    EXPECT_EQ(reviewRoad(designOf("sharp 8-12,40-80"), road).details(), "");
+}
+
+TEST(Design, NamesTheLineThatItCannotRead) {
+    for (const char* line :
+         {"91 y=0", "5 height=0", "5 y=high", "5 y.4=0", "5 3.0", "5 p=1,2", "5 top(y)=1"}) {
+        EXPECT_THAT([&] { designOf(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("test:2:")))
+            << line;
+    }
+}
+
+TEST(Fit, MeetsADesignAndLetsAContradictoryFigureGo) {
+    const Design design = designOf(R"(
+        0      pin.0=-4.5,0,20 pin.3=4.5,0,20 heading=0
+        0-30   length=130 heading~-1..1 max(y)=6.0@18
+        30-70  length=180 turn=-90 max(bank)=20@50 min(y)=-25.0@55
+        70-90  length=90 heading=-90 y=-20.0->-20.0 width=14.0
+        80     y=60)");
+    const maps::Road knots = fitKnots(design);
+    const Review review = reviewRoad(design, maps::buildTable({knots, design.pins}));
+
+    ASSERT_EQ(review.misses.size(), 1) << review.details();
+    EXPECT_THAT(review.misses[0].text, HasSubstr("y=60"));
+    EXPECT_TRUE(review.flaws.empty()) << review.details();
+    EXPECT_NEAR(maps::sampleKnots(knots)[0][3][0], 4.5, 0.001);
+}
+
+}  // namespace
+}  // namespace roadfit
