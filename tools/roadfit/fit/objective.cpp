@@ -10,13 +10,16 @@ constexpr double kPinSpread = 0.002;
 /// A figure's spread is these shares of its rounding and of its slack.
 constexpr double kRoundingShare = 0.6;
 constexpr double kSlackShare = 0.15;
-constexpr double kHintSpread = 10;  // Times that of a figure.
+constexpr double kLengthSlackShare = 0.03;  // The slack of a whole lane's length is some 30 units.
+constexpr double kHintSpread = 10;          // Times that of a figure.
 /// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
 constexpr double kOutlier = 8;
 
 /// The road's manners are judged at every so many points; the spreads below are for one such stride.
 constexpr int kStride = 3;
 constexpr double kSharpLeeway = 4;
+constexpr double kWidestStart = 5.6;  // Degrees.
+constexpr double kStartSpread = 0.05;
 constexpr double kBendSpread = 0.06;        // Radians over the root of the length.
 constexpr double kBendChangeSpread = 0.05;  // Radians.
 constexpr double kStepChangeSpread = 0.2;   // As a share of the step.
@@ -42,9 +45,11 @@ Real residualOf(const Figure& figure, const Reading& reading, const Course& cour
     const double value = reading.value.value;
     if (value > reading.low.value && value < reading.high.value) return 0;
     const Bound bound = value <= reading.low.value ? reading.low : reading.high;
-    const double spread =
-        kRoundingShare * bound.rounding + kSlackShare * slackOf(figure, bound.value, course);
     const Unit unit = figure.measure->unit;
+    const bool wholeLength =
+        unit == Unit::Length && figure.stretch.last - figure.stretch.first == course.lastPoint();
+    const double spread = kRoundingShare * bound.rounding + (wholeLength ? kLengthSlackShare : kSlackShare) *
+                                                                slackOf(figure, bound.value, course);
     const Real target = straightened(bound.value, unit);
     return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
 }
@@ -115,6 +120,14 @@ void addSectionManners(const Course& course, int i, double firmness, Tally& tall
     tally.add(dot(astray(1, i) - astray(2, i), normal) / kLopsidedSpread);
 }
 
+/// Every lane leaves the grid along +z. It starts from rest, so the slightest thing swings its first step.
+void addStartManners(const Course& course, Tally& tally) {
+    for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+        const Real askew = angleBetween(course.step(lane, 0), {0, 0, 1});
+        if (askew.value > kWidestStart) tally.add((askew - kWidestStart) / kStartSpread);
+    }
+}
+
 }  // namespace
 
 double Objective::cost(const Course& course, const ResidualSink& sink) const {
@@ -137,6 +150,7 @@ double Objective::cost(const Course& course, const ResidualSink& sink) const {
         tally.addDoubtful(residuals, emphasis[f]);
         tape::clear();
     }
+    addStartManners(course, tally);
     for (int i = 0; i <= course.lastPoint(); i += kStride) {
         const double firmness = design.isSharp(i) ? 1 / kSharpLeeway : 1;
         if (i > 0) addLineManners(course, i, firmness, tally);
