@@ -1,0 +1,169 @@
+#include "engine/audio/audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+/// Room for the music, six engines and a crash at once.
+constexpr float kMasterGain = 0.55f;
+constexpr ALCint kVoiceCount = 48;
+
+/// OpenAL's world is right-handed.
+Vec3 mirrored(Vec3 vector) {
+    return {vector.x, vector.y, -vector.z};
+}
+
+/// Each sound system that is tried and is not there complains at length on stderr.
+ALCdevice* openDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
+}  // namespace
+
+struct Audio::Mixer {
+    struct Voice {
+        Handle<AudioSource> source;
+        int play = 0;  ///< Which of the source's plays this is.
+        ALuint name = 0;
+    };
+
+    ALCdevice* device;
+    ALCcontext* context;
+    bool loopback;
+    std::map<Ref<AudioClip>, ALuint> buffers;
+    std::vector<Voice> voices;
+
+    ~Mixer() {
+        for (const Voice& voice : voices) alDeleteSources(1, &voice.name);
+        for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    ALuint buffer(const Ref<AudioClip>& clip) {
+        const auto [entry, added] = buffers.try_emplace(clip, 0);
+        if (added) {
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         clip->samples.data(),
+                         static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+        }
+        return entry->second;
+    }
+
+    void listen() {
+        Pose ears;
+        for (const AudioListener& listener : scene().running<AudioListener>())
+            ears = listener.object().pose();
+        const Vec3 position = mirrored(ears.position);
+        const Vec3 axes[] = {mirrored(ears.rotation * kForward), mirrored(ears.rotation * kUp)};
+        alListenerfv(AL_POSITION, &position.x);
+        alListenerfv(AL_ORIENTATION, &axes[0].x);
+    }
+
+    void dropEndedVoices() {
+        std::erase_if(voices, [](const Voice& voice) {
+            if (voice.source && voice.source->playing() && voice.source->plays_ == voice.play) return false;
+            alSourceStop(voice.name);  // Unlike deleting, this fades out without a click.
+            alDeleteSources(1, &voice.name);
+            return true;
+        });
+    }
+
+    void sound(AudioSource& source) {
+        auto voice = std::ranges::find(voices, Handle<AudioSource>(source), &Voice::source);
+        const bool starting = voice == voices.end();
+        if (starting) {
+            voice = voices.insert(voice, {source, source.plays_});
+            alGenSources(1, &voice->name);
+            alSourcei(voice->name, AL_BUFFER, static_cast<ALint>(buffer(source.playing_)));
+        }
+        const bool placed = source.fullVolumeDistance > 0;
+        const Vec3 position = placed ? mirrored(source.object().position()) : Vec3(0);
+        alSourcei(voice->name, AL_SOURCE_RELATIVE, !placed);
+        alSourcefv(voice->name, AL_POSITION, &position.x);
+        alSourcef(voice->name, AL_REFERENCE_DISTANCE, placed ? source.fullVolumeDistance : 1);
+        alSourcef(voice->name, AL_SOURCE_RADIUS, source.fullVolumeDistance);
+        alSourcef(voice->name, AL_GAIN, std::clamp(source.volume, 0.0f, 1.0f));
+        alSourcef(voice->name, AL_PITCH, std::max(source.pitch, 0.01f));
+        alSourcei(voice->name, AL_LOOPING, source.loop);
+        if (starting) alSourcePlay(voice->name);
+    }
+};
+
+void registerAudioComponents() {
+    registerComponent<AudioSource, AudioListener>();
+}
+
+Audio::Audio(AudioOutput output) {
+    if (output == AudioOutput::None) return;
+    const bool loopback = output == AudioOutput::Loopback;
+    std::vector<ALCint> settings{ALC_MONO_SOURCES, kVoiceCount, ALC_OUTPUT_LIMITER_SOFT, !loopback};
+    if (loopback) {
+        settings.insert(settings.end(), {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    }
+    settings.push_back(0);
+
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDeviceQuietly();
+    ALCcontext* context = device ? alcCreateContext(device, settings.data()) : nullptr;
+    if (!context) {
+        if (device) alcCloseDevice(device);
+        logPlain("no sound device: playing in silence");
+        return;
+    }
+    alcMakeContextCurrent(context);
+    alListenerf(AL_GAIN, kMasterGain);
+    mixer_.reset(new Mixer{device, context, loopback});
+}
+
+Audio::~Audio() = default;
+
+void Audio::update(double realSeconds) {
+    if (mixer_) {
+        // The listener and the sources race along together, so the mixer must never see one moved without the
+        // other.
+        alcSuspendContext(mixer_->context);
+        mixer_->listen();
+        mixer_->dropEndedVoices();
+    }
+    for (AudioSource& source : scene().running<AudioSource>()) {
+        if (mixer_ && source.playing()) mixer_->sound(source);
+        source.advance(realSeconds);
+    }
+    if (mixer_) alcProcessContext(mixer_->context);
+}
+
+void Audio::setPaused(bool paused) {
+    if (mixer_ && !mixer_->loopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mixer_->device);
+}
+
+std::vector<float> Audio::record(int frames) {
+    if (!mixer_ || !mixer_->loopback) fail("there is no loopback device to record from");
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(mixer_->device, samples.data(), frames);
+    return samples;
+}
+
+}  // namespace engine

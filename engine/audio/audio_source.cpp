@@ -1,0 +1,24 @@
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+
+void AudioSource::play() {
+    playing_ = running() || loop ? clip : nullptr;
+    cursor_ = 0;
+    ++plays_;
+}
+
+void AudioSource::onEnable() {
+    if (playOnEnable) play();
+}
+
+void AudioSource::onDisable() {
+    if (!loop) stop();
+}
+
+void AudioSource::advance(double seconds) {
+    cursor_ += seconds * pitch;
+    if (playing_ && !loop && cursor_ >= playing_->seconds()) stop();
+}
+
+}  // namespace engine
