@@ -6,15 +6,15 @@
 
 namespace engine {
 
-Mat4 Camera::projection(float aspect) const {
+Mat4 Camera::projection(float aspect, float nearest, float farthest) const {
     float halfHeight = std::tan(glm::radians(glm::clamp(fieldOfView, 1.0f, 179.0f)) / 2);
     if (aspect < minAspect) halfHeight *= minAspect / aspect;
 
     Mat4 matrix(0);
     matrix[0].x = 1 / (halfHeight * aspect);
     matrix[1].y = 1 / halfHeight;
-    matrix[2] = Vec4(lensShift, (farPlane + nearPlane) / (farPlane - nearPlane), 1);
-    matrix[3].z = -2 * farPlane * nearPlane / (farPlane - nearPlane);
+    matrix[2] = Vec4(lensShift, (farthest + nearest) / (farthest - nearest), 1);
+    matrix[3].z = -2 * farthest * nearest / (farthest - nearest);
     return matrix;
 }
 

@@ -34,7 +34,7 @@ public:
     /// Where on the screen the forward axis lies, from -1 at the left and bottom to 1 at the right and top.
     Vec2 lensShift{0};
 
-    Mat4 projection(float aspect) const;
+    Mat4 projection(float aspect, float nearest, float farthest) const;
 
     void describe(Archive& archive) override;
 };

@@ -14,21 +14,9 @@ struct Texture : Asset {
 
     enum class Wrap : std::uint8_t { Clamp, Repeat };
 
-    /// In pixels, from the top left.
-    struct Region {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-
     Image image;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = true;  ///< Needed by whatever is drawn at less than half its size.
-
-    /// Whoever owns a texture that changes, such as a glyph atlas, adds each region that it has repainted and
-    /// never removes one. The image may also be replaced by one of another size. Not stored.
-    std::vector<Region> edits;
 
     Texture() = default;
     explicit Texture(Image picture, Wrap wrapping = Wrap::Clamp, bool withMipmaps = true)

@@ -1,5 +1,6 @@
 // A ribbon that its object leaves behind in the world. It starts afresh when it is enabled or its object
-// jumps, and notes where the object is only when a frame is drawn.
+// jumps, and notes where the object is only when a frame is drawn. A MeshRenderer on the same object, which
+// needs no mesh, lends it its tint and its switch.
 #pragma once
 
 #include <deque>

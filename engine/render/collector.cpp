@@ -1,0 +1,173 @@
+#include "engine/render/collector.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/components.h"
+#include "engine/render/frustum.h"
+#include "engine/render/sky.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kSkiesKept = 3;
+
+bool sees(const Camera& camera, const Component& component) {
+    return (camera.layers & layerMask(component.object().layer())) != 0;
+}
+
+/// In the order of drawing, from the last one that clears.
+std::vector<const Camera*> showingCameras(Scene& scene) {
+    std::vector<const Camera*> cameras;
+    for (const Camera& camera : scene.running<Camera>()) cameras.push_back(&camera);
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* each) {
+        return each->clear != Camera::Clear::Nothing;
+    });
+    if (covering != cameras.rend()) cameras.erase(cameras.begin(), covering.base() - 1);
+    return cameras;
+}
+
+Atmosphere atmosphereFor(Scene& scene, const Camera& camera) {
+    if (camera.atmosphere) return *camera.atmosphere;
+    Atmosphere found;
+    for (const Environment& environment : scene.running<Environment>()) {
+        if (sees(camera, environment)) found = environment.atmosphere;
+    }
+    return found;
+}
+
+bool drawnBefore(const Draw& a, const Draw& b) {
+    const auto key = [](const Draw& draw) {
+        const bool blended = draw.material->blend != Blend::Opaque;
+        return std::tuple(draw.pass, blended ? draw.material->order : 0,
+                          blended ? -draw.distance : draw.distance);
+    };
+    return key(a) < key(b);
+}
+
+/// Fills one view with what one camera sees.
+class ViewBuilder {
+public:
+    ViewBuilder(Scene& scene, const Camera& camera, float aspect, View& view)
+        : scene_(scene), camera_(camera), view_(view), eye_(camera.object().drawnPose()) {
+        const Mat4 turn = glm::mat4_cast(glm::inverse(eye_.rotation));
+        view.clipFromWorld = camera.projection(aspect, camera.nearPlane, camera.farPlane) * turn;
+        view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
+        view.clearColor =
+            camera.clear == Camera::Clear::Color ? std::optional(camera.clearColor) : std::nullopt;
+        view.atmosphere = atmosphereFor(scene, camera);
+        view.time = scene.clock.frameTime();
+        view.draws.clear();
+        view.sprites.clear();
+        for (const Decoration& each : scene.running<Decoration>()) decorations_[&each.object()] = &each;
+    }
+
+    void addMeshes() {
+        const Frustum world(view_.clipFromWorld);
+        const Frustum backdrop(view_.clipFromBackdrop);
+        for (const MeshRenderer& each : scene_.running<MeshRenderer>()) {
+            if (!each.mesh || !each.material || !sees(camera_, each)) continue;
+            Pose pose = poseOf(each.object());
+            if (!each.backdrop) pose.position -= eye_.position;
+            const Bounds box = placed(each.mesh->bounds(), pose);
+            const float gap = glm::length(glm::max(glm::abs(box.center) - box.extent, 0.0f));
+            if (gap < each.drawFrom || (each.drawDistance > 0 && gap >= each.drawDistance)) continue;
+            if (!(each.backdrop ? backdrop : world).touches(box)) continue;
+
+            const bool solid = each.material->blend == Blend::Opaque;
+            const Draw::Pass pass = each.backdrop
+                                        ? (solid ? Draw::Pass::SolidBackdrop : Draw::Pass::BlendedBackdrop)
+                                        : (solid ? Draw::Pass::Solid : Draw::Pass::Blended);
+
+            // A large solid mesh, a floor or a road, tends to lie behind the small things within its bounds.
+            const float distance = solid ? gap + glm::length(box.extent) : glm::length(box.center);
+            view_.draws.push_back({pass, each.material, each.mesh, 0, 0, pose, each.tint, distance});
+        }
+    }
+
+    void addEffects() {
+        for (ParticleSystem& each : scene_.running<ParticleSystem>()) {
+            if (each.material && sees(camera_, each)) addEffect(each, Color(1));
+        }
+        for (Trail& each : scene_.running<Trail>()) {
+            const auto* lender = each.object().tryGet<MeshRenderer>();
+            if (!each.material || !sees(camera_, each) || (lender && !lender->enabled())) continue;
+            addEffect(each, lender ? lender->tint : Color(1));
+        }
+    }
+
+private:
+    template <class Effect>
+    void addEffect(Effect& effect, Color tint) {
+        const Pose pose = poseOf(effect.object());
+        const std::size_t first = view_.sprites.vertices().size();
+        effect.advance(view_.time, pose);
+        effect.addSprites(eye_, view_.sprites);
+        addSpriteDraw(effect.material, first, pose.position, tint);
+    }
+
+    /// Draws the sprites that were added from vertex `first` on.
+    void addSpriteDraw(const Ref<Material>& material, std::size_t first, Vec3 place, Color tint) {
+        const std::size_t count = view_.sprites.vertices().size() - first;
+        const float distance = glm::distance(place, eye_.position);
+        if (count == 0 || !(distance < camera_.farPlane)) return;
+        const Draw::Pass pass = material->blend == Blend::Opaque ? Draw::Pass::Solid : Draw::Pass::Blended;
+        view_.draws.push_back({pass, material, nullptr, first, count, Pose{-eye_.position}, tint, distance});
+    }
+
+    /// Where an object is drawn, with its own and its ancestors' decorations.
+    Pose poseOf(const SceneObject& object) const {
+        const Pose plain = object.drawnPose();
+        if (!decorated(&object)) return plain;
+        const Pose rest = decorated(object.parent()) ? poseOf(*object.parent()) * object.localPose() : plain;
+        const auto own = decorations_.find(&object);
+        return own == decorations_.end() ? rest : own->second->apply(rest, view_.time, eye_.rotation);
+    }
+
+    bool decorated(const SceneObject* object) const {
+        return object && (decorations_.contains(object) || decorated(object->parent()));
+    }
+
+    Scene& scene_;
+    const Camera& camera_;
+    View& view_;
+    Pose eye_;
+    std::unordered_map<const SceneObject*, const Decoration*> decorations_;
+};
+
+}  // namespace
+
+std::span<const View> Collector::collect(Scene& scene, float aspect) {
+    const std::vector<const Camera*> cameras = showingCameras(scene);
+    views_.resize(cameras.size());
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        const Camera& camera = *cameras[index];
+        View& view = views_[index];
+        ViewBuilder builder(scene, camera, aspect, view);
+        builder.addMeshes();
+        builder.addEffects();
+        if (camera.clear == Camera::Clear::Sky) {
+            const std::vector<Draw>& sky = skyOf(view.atmosphere);
+            view.draws.insert(view.draws.end(), sky.begin(), sky.end());
+        } else if (index == 0 && !view.clearColor) {
+            view.clearColor = Color(0, 0, 0, 1);
+        }
+        std::ranges::stable_sort(view.draws, drawnBefore);
+
+        // Nothing may reach the far plane before it has melted away.
+        view.atmosphere.fogEnd = std::min(view.atmosphere.fogEnd, camera.farPlane);
+    }
+    return views_;
+}
+
+const std::vector<Draw>& Collector::skyOf(const Atmosphere& atmosphere) {
+    const auto known = std::ranges::find(skies_, atmosphere, &Sky::atmosphere);
+    if (known != skies_.end()) return known->draws;
+    if (skies_.size() == kSkiesKept) skies_.erase(skies_.begin());
+    skies_.push_back({atmosphere, buildSky(atmosphere)});
+    return skies_.back().draws;
+}
+
+}  // namespace engine

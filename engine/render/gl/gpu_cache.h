@@ -1,0 +1,54 @@
+// The graphics driver's copies of meshes and textures. One is made when its asset is first drawn, and freed
+// once the asset is gone.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+/// A buffer of `Vertex` that shaders can read.
+class VertexBuffer {
+public:
+    VertexBuffer();
+
+    void fill(std::span<const Vertex> vertices, GLenum usage);
+    void bind() const { glBindVertexArray(layout_); }
+
+private:
+    VertexArrayName layout_;
+    BufferName buffer_;
+};
+
+class GpuCache {
+public:
+    /// Draws the mesh with the program and state that are set.
+    void draw(const Ref<Mesh>& mesh);
+
+    /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
+    void bind(const Ref<Texture>& texture);
+
+    void dropExpired();
+    std::size_t size() const { return meshes_.size() + textures_.size(); }
+
+private:
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> source;
+        VertexBuffer vertices;
+        BufferName indices;
+    };
+
+    struct TextureCopy {
+        std::weak_ptr<const Texture> source;
+        TextureName name;
+    };
+
+    std::unordered_map<const Mesh*, MeshCopy> meshes_;
+    std::unordered_map<const Texture*, TextureCopy> textures_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,45 @@
+// What one camera sees in one frame, as plain data: culled, sorted, and with no way back to the scene.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_list.h"
+
+namespace engine {
+
+/// One mesh, or one run of the view's sprites.
+struct Draw {
+    /// In the order of drawing. What is solid comes first and near to far, so that little is shaded twice.
+    enum class Pass : std::uint8_t { Solid, SolidBackdrop, Sky, BlendedBackdrop, Blended };
+
+    Pass pass = Pass::Solid;
+    Ref<Material> material;
+    Ref<Mesh> mesh;  ///< Nothing for sprites.
+    std::size_t firstSpriteVertex = 0;
+    std::size_t spriteVertexCount = 0;
+    Pose pose;  ///< Along the world's axes, but counted from the camera.
+    Color tint{1};
+    float distance = 0;
+
+    bool inBackdrop() const { return pass != Pass::Solid && pass != Pass::Blended; }
+};
+
+struct View {
+    /// The depths between which the backdrop and the sky lie.
+    static constexpr float kBackdropNear = 30;
+    static constexpr float kBackdropFar = 40000;
+
+    // Both take positions that are counted from the camera, which keeps them precise far from the origin.
+    Mat4 clipFromWorld{1};
+    Mat4 clipFromBackdrop{1};
+
+    std::optional<Color> clearColor;  ///< Nothing keeps what earlier views drew, or leaves it to the sky.
+    Atmosphere atmosphere;
+    double time = 0;  ///< Game seconds.
+    std::vector<Draw> draws;
+    SpriteList sprites;
+};
+
+}  // namespace engine
