@@ -98,6 +98,17 @@ public:
         }
     }
 
+    void addTexts() {
+        for (Text3D& each : scene_.running<Text3D>()) {
+            if (!sees(camera_, each)) continue;
+            guarded(each.object(), [&] {
+                const Pose pose = poseOf(each.object());
+                const std::size_t first = view_.sprites.vertices().size();
+                addSpriteDraw(each.addSprites(pose, eye_, view_.sprites), first, pose.position, Color(1));
+            });
+        }
+    }
+
 private:
     template <class Effect>
     void addEffect(Effect& effect, Color tint) {
@@ -148,6 +159,7 @@ std::span<const View> Collector::collect(Scene& scene, float aspect) {
         ViewBuilder builder(scene, camera, aspect, view);
         builder.addMeshes();
         builder.addEffects();
+        builder.addTexts();
         if (camera.clear == Camera::Clear::Sky) {
             const std::vector<Draw>& sky = skyOf(view.atmosphere);
             view.draws.insert(view.draws.end(), sky.begin(), sky.end());

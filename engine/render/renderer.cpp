@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/gl/multisample_target.h"
@@ -29,6 +31,15 @@ void main() {
 }
 )";
 
+/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time,
+/// only to fault them in again, was measured to double the cost of a busy frame.
+void keepFrameMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 24 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 /// Light that was added where nothing hid the background becomes as opaque as it is bright.
 Pixel unpremultiplied(Pixel pixel) {
     const int opacity = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
@@ -48,6 +59,7 @@ struct Renderer::Device {
 };
 
 Renderer::Renderer(Surface& surface) : surface_(surface) {
+    keepFrameMemory();
     surface_.makeCurrent();
     device_ = std::make_unique<Device>();
 }
