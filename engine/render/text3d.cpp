@@ -31,7 +31,7 @@ const Ref<Material>& Text3D::addSprites(const Pose& pose, const Pose& eye, Sprit
 void Text3D::repaint(const TextStyle& style) {
     picture_ = {text, style};
     if (text.empty()) return;
-    if (!font_) font_ = resources().load<Font>(kDefaultFont);
+    if (!font_) font_ = Resources::current().load<Font>(kDefaultFont);
     const PaintedText painted = paintText(*font_, text, kPixelsPerEm, style);
     if (painted.image.pixels.empty()) return;
 
