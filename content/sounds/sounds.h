@@ -1,0 +1,13 @@
+// The game's sounds. Each is synthesised from a description when the content is baked.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace content {
+
+inline constexpr int kSoundCount = 17;
+
+/// The clip of that `game::AudioType`. It is the same at every call, and any thread may ask.
+engine::AudioClip soundClip(int audioType);
+
+}  // namespace content
