@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kSkiesKept = 3;
+constexpr float kUnseenPixels = 0.7f;  ///< How far a coarser level of detail may stray.
 
 bool sees(const Camera& camera, const Component& component) {
     return (camera.layers & layerMask(component.object().layer())) != 0;
@@ -50,10 +51,13 @@ bool drawnBefore(const Draw& a, const Draw& b) {
 /// Fills one view with what one camera sees.
 class ViewBuilder {
 public:
-    ViewBuilder(Scene& scene, const Camera& camera, float aspect, View& view)
+    ViewBuilder(Scene& scene, const Camera& camera, Vec2 screen, View& view)
         : scene_(scene), camera_(camera), view_(view), eye_(camera.object().drawnPose()) {
         const Mat4 turn = glm::mat4_cast(glm::inverse(eye_.rotation));
-        view.clipFromWorld = camera.projection(aspect, camera.nearPlane, camera.farPlane) * turn;
+        const float aspect = screen.x / screen.y;
+        const Mat4 projection = camera.projection(aspect, camera.nearPlane, camera.farPlane);
+        unseenAngle_ = kUnseenPixels * 2 / (projection[1].y * screen.y);
+        view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.clearColor =
             camera.clear == Camera::Clear::Color ? std::optional(camera.clearColor) : std::nullopt;
@@ -83,7 +87,10 @@ public:
 
             // A large solid mesh, a floor or a road, tends to lie behind the small things within its bounds.
             const float distance = solid ? gap + glm::length(box.extent) : glm::length(box.center);
-            view_.draws.push_back({pass, each.material, each.mesh, 0, 0, pose, each.tint, distance});
+            const Vec3 scale = glm::abs(pose.scale);
+            const std::size_t level =
+                each.mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
+            view_.draws.push_back({pass, each.material, each.mesh, 0, 0, pose, each.tint, distance, level});
         }
     }
 
@@ -145,18 +152,19 @@ private:
     const Camera& camera_;
     View& view_;
     Pose eye_;
+    float unseenAngle_ = 0;  ///< Radians.
     std::unordered_map<const SceneObject*, const Decoration*> decorations_;
 };
 
 }  // namespace
 
-std::span<const View> Collector::collect(Scene& scene, float aspect) {
+std::span<const View> Collector::collect(Scene& scene, Vec2 screen) {
     const std::vector<const Camera*> cameras = showingCameras(scene);
     views_.resize(cameras.size());
     for (std::size_t index = 0; index < cameras.size(); ++index) {
         const Camera& camera = *cameras[index];
         View& view = views_[index];
-        ViewBuilder builder(scene, camera, aspect, view);
+        ViewBuilder builder(scene, camera, screen, view);
         builder.addMeshes();
         builder.addEffects();
         builder.addTexts();

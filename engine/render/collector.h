@@ -14,7 +14,7 @@ class Scene;
 class Collector {
 public:
     /// One view for each camera that shows, in the order of drawing. They are good until the next call.
-    std::span<const View> collect(Scene& scene, float aspect);
+    std::span<const View> collect(Scene& scene, Vec2 screen);
 
 private:
     struct Sky {

@@ -45,13 +45,31 @@ struct Mesh : Asset {
     const Bounds& bounds() const { return bounds_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
+    /// Works out coarser levels of detail, which the renderer uses wherever the difference is under a pixel.
+    /// Worth it for anything of a few hundred triangles that is mostly seen small.
+    void addCoarserLevels();
+
+    /// The coarsest level that strays by at most `error` units. Level 0 is the mesh itself.
+    std::size_t levelWithin(float error) const;
+    const std::vector<std::uint32_t>& indicesAt(std::size_t level) const {
+        return level == 0 ? indices_ : coarser_[level - 1].indices;
+    }
+
     void describe(Archive& archive) override;
 
 private:
+    struct Level {
+        float error = 0;  ///< Units.
+        std::vector<std::uint32_t> indices;
+
+        void describe(Archive& archive);
+    };
+
     void checkAndMeasure();
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<Level> coarser_;  ///< By rising error.
     Bounds bounds_;
 };
 

@@ -69,9 +69,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Scene& scene, const Overlay& overlay) {
-    const Vec2 size = surface_.size();
     const auto views =
-        overlay.coversScreen ? std::span<const View>() : collector_.collect(scene, size.x / size.y);
+        overlay.coversScreen ? std::span<const View>() : collector_.collect(scene, surface_.size());
     paint(views, overlay);
     device_->cache.dropExpired();
 
@@ -79,7 +78,8 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
     for (const View& view : views) {
         statistics_.drawCalls += view.draws.size();
         for (const Draw& each : view.draws) {
-            statistics_.triangles += each.mesh ? each.mesh->triangleCount() : each.spriteVertexCount / 3;
+            statistics_.triangles +=
+                (each.mesh ? each.mesh->indicesAt(each.level).size() : each.spriteVertexCount) / 3;
         }
     }
 }

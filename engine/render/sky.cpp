@@ -145,6 +145,10 @@ SpriteList clouds(const Atmosphere& air, Random& random) {
         const Quat facing = lookRotation(directionAt(bearing, 3.5f + 30 * nearness * nearness));
         const float height = (0.035f + 0.04f * nearness) * random.range(0.8f, 1.25f);
         const float width = height * (random.range(0, 2) == 0 ? 3.2f : -3.2f);
+        const Vec3 sun = glm::inverse(facing) * directionOr(air.sunDirection, kUp);
+        const float sunRadius = glm::radians(air.sunSize);
+        const bool hidesSun = sun.z > 0 && std::abs(sun.x) < std::abs(width) + sunRadius && std::abs(sun.y) < height + sunRadius / 2;
+        if (hidesSun && sunRadius > 0) continue;
         const float row = static_cast<float>(cloud % kCloudKinds) / kCloudKinds;
         list.addQuad({onSky(facing, {-width, height}), onSky(facing, {width, height}),
                       onSky(facing, {width, -height}), onSky(facing, {-width, -height})},

@@ -22,6 +22,7 @@ struct Draw {
     Pose pose;  ///< Along the world's axes, but counted from the camera.
     Color tint{1};
     float distance = 0;
+    std::size_t level = 0;  ///< Of detail.
 
     bool inBackdrop() const { return pass != Pass::Solid && pass != Pass::Blended; }
 };

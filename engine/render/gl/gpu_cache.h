@@ -2,6 +2,7 @@
 // once the asset is gone.
 #pragma once
 
+#include <map>
 #include <span>
 #include <unordered_map>
 
@@ -27,7 +28,7 @@ private:
 class GpuCache {
 public:
     /// Draws the mesh with the program and state that are set.
-    void draw(const Ref<Mesh>& mesh);
+    void draw(const Ref<Mesh>& mesh, std::size_t level);
 
     /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
     void bind(const Ref<Texture>& texture);
@@ -39,7 +40,7 @@ private:
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;
         VertexBuffer vertices;
-        BufferName indices;
+        std::map<std::size_t, BufferName> indicesByLevel;
     };
 
     struct TextureCopy {

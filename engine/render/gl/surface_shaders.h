@@ -67,7 +67,8 @@ vec3 skyTowards(vec3 direction) {
     near *= near;
     near *= near;
     float nearer = near * near;
-    return mix(gradient, sunGlow.rgb, sunGlow.a * (0.45 * near + 0.55 * nearer * nearer));
+    vec3 glowing = sunGlow.rgb + 0.7 * gradient * (1.0 - sunGlow.rgb);  // Plain yellow over blue would be grey.
+    return mix(gradient, glowing, sunGlow.a * (0.45 * near + 0.55 * nearer * nearer));
 }
 
 void main() {

@@ -78,7 +78,7 @@ void ViewPainter::paint(const View& view, const Draw& draw) {
     glDepthRangef(draw.inBackdrop() ? kWorldDepthShare : 0, draw.inBackdrop() ? 1 : kWorldDepthShare);
 
     if (draw.mesh) {
-        cache_.draw(draw.mesh);
+        cache_.draw(draw.mesh, draw.level);
     } else {
         sprites_.bind();
         glDrawArrays(GL_TRIANGLES, draw.firstSpriteVertex, draw.spriteVertexCount);
