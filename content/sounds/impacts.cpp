@@ -64,13 +64,13 @@ Sound overdriven(Signal signal, float drive, float seconds) {
 
 Sound landing() {
     constexpr float kRearAxleSeconds = 0.07f;
-    Signal mix = thud(58, 0.07f);
-    mixInto(mix, burst(420, 0.035f, 1), 0, 1.1f);
+    Signal mix = thud(62, 0.055f);
+    mixInto(mix, burst(420, 0.05f, 1), 0, 1.5f);
     mixInto(mix, thud(74, 0.04f), kRearAxleSeconds, 0.5f);
-    mixInto(mix, burst(700, 0.025f, 2), kRearAxleSeconds, 0.5f);
-    mixInto(mix, clank(260, 0.06f), 0.01, 0.4f);
-    mixInto(mix, debris(5, 0.16f, 900, 1800), 0.03, 0.14f);
-    mixInto(mix, squeal({0.13f, 1250, 950, 40, 0.3f}).channels[0], 0.015, 0.16f);
+    mixInto(mix, burst(700, 0.035f, 2), kRearAxleSeconds, 0.8f);
+    mixInto(mix, clank(260, 0.06f), 0.01, 0.6f);
+    mixInto(mix, debris(5, 0.16f, 900, 1800), 0.03, 0.22f);
+    mixInto(mix, squeal({0.13f, 1250, 950, 40, 0.3f}).channels[0], 0.015, 0.25f);
     return overdriven(mix, 1.1f, 0.45f);
 }
 
@@ -91,8 +91,8 @@ Sound explosion() {
     Drift billow(6, 28);
     Filter fire, roll;
     Signal mix = render(kSeconds, [&](float t) {
-        const float roar = 3.2f * fire.lowPass(noise(), 330 + 4500 * decay(t, 0.13f)) * decay(t, 0.36f);
-        const float thunder = 7 * roll.lowPass(noise(), 130, 1.2f) * decay(t, 0.5f);
+        const float roar = 3.6f * fire.lowPass(noise(), 520 + 4500 * decay(t, 0.16f)) * decay(t, 0.42f);
+        const float thunder = 6 * roll.lowPass(noise(), 130, 1.2f) * decay(t, 0.5f);
         return (roar * (1 + 0.6f * billow()) + thunder) * attack(t, 0.004f);
     });
     mixInto(mix, burst(2500, 0.02f, 7), 0, 1.5f);

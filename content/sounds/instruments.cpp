@@ -13,11 +13,11 @@ public:
     explicit SawStack(float spread) : ratio_(semitones(spread)) {}
 
     float operator()(float hertz) {
-        return 0.5f * middle_.saw(hertz) + 0.3f * (flat_.saw(hertz / ratio_) + sharp_.saw(hertz * ratio_));
+        return 0.55f * middle_.saw(hertz) + 0.2f * (flat_.saw(hertz / ratio_) + sharp_.saw(hertz * ratio_));
     }
 
 private:
-    Oscillator middle_, flat_{0.23f}, sharp_{0.61f};
+    Oscillator middle_, flat_{0.17f}, sharp_{0.92f};
     float ratio_;
 };
 
@@ -33,8 +33,8 @@ Signal bass(float hertz, float seconds) {
     Oscillator saw, sub;
     Filter tone;
     return render(seconds + 0.03f, [&](float t) {
-        const float growl = tone.lowPass(saw.saw(hertz), 420 + 2200 * decay(t, 0.05f), 1.5f);
-        return (0.7f * std::tanh(2 * growl) + 0.45f * sub.sine(hertz)) * gate(t, 0.003f, seconds, 0.03f);
+        const float growl = tone.lowPass(saw.saw(hertz), 520 + 2400 * decay(t, 0.05f), 1.5f);
+        return (0.7f * std::tanh(2 * growl) + 0.3f * sub.sine(hertz)) * gate(t, 0.003f, seconds, 0.03f);
     });
 }
 
@@ -54,7 +54,7 @@ Signal sawLead(float hertz, float seconds) {
     Filter tone;
     return render(seconds + 0.1f, [&](float t) {
         const float bent = hertz * expression(t, 0.8f);
-        const float wave = saws(bent) + 0.25f * octaveBelow.pulse(bent / 2, 0.5f);
+        const float wave = saws(bent) + 0.18f * octaveBelow.pulse(bent / 2, 0.5f);
         return tone.lowPass(wave, 4200 + 3500 * decay(t, 0.12f)) * gate(t, 0.005f, seconds, 0.1f);
     });
 }

@@ -10,8 +10,8 @@ constexpr float kWhineOrder = 7;  ///< The whine's frequency, in firings.
 
 /// The gas that leaves the cylinders in `cycles` turns of the whole firing order, as a loop.
 Signal exhaust(const Motor& motor, int cycles, double seconds) {
-    constexpr float kJitter = 0.08f;   // Of an interval, for each unit of roughness.
-    constexpr float kHunting = 0.07f;  // Intervals by which the speed runs ahead and falls behind.
+    constexpr float kJitter = 0.05f;   // Of an interval, for each unit of roughness.
+    constexpr float kHunting = 0.05f;  // Intervals by which the speed runs ahead and falls behind.
     const int cylinders = static_cast<int>(motor.cylinders.size()), puffs = cycles * cylinders;
     const double interval = seconds / puffs;
     engine::Random random(puffs);
@@ -22,12 +22,13 @@ Signal exhaust(const Motor& motor, int cycles, double seconds) {
     for (int i = 0; i < puffs; ++i) {
         const float lap = kTurn * i / puffs;
         const float hunting = kHunting * (std::sin(2 * lap) + std::sin(5 * lap + 1));
-        const float late = motor.limp * (i % 2) + kJitter * motor.roughness * random.range(-1.0f, 1.0f);
-        const float strength =
-            motor.cylinders[i % cylinders] * (1 + motor.roughness * random.range(-1.0f, 1.0f));
+        const float cylinder = motor.cylinders[i % cylinders];
+        const float late =
+            motor.limp * (1 - cylinder) + kJitter * motor.roughness * random.range(-1.0f, 1.0f);
+        const float strength = cylinder * (1 + motor.roughness * random.range(-1.0f, 1.0f));
         const Signal puff = render(0.04f, [&](float t) {
-            const float rush = 6 * motor.rasp * hiss.lowPass(noise(), motor.mufflerHertz);
-            return attack(t, 0.0005f) * decay(t, 0.25f / motor.firingHertz) * (1 + rush);
+            const float rush = 3 * motor.rasp * hiss.lowPass(noise(), motor.mufflerHertz);
+            return attack(t, 0.0003f) * decay(t, 0.14f / motor.firingHertz) * (1 + rush);
         });
         mixInto(gas.channels[0], puff, (1 + i + hunting + late) * interval, strength);
     }
@@ -44,10 +45,10 @@ const std::vector<Motor>& motors() {
         {.firingHertz = 88, .cylinders = {1, 0.85f, 0.95f, 0.8f},
          .pipeHertz = 290, .rasp = 0.25f, .drive = 2.5f, .mufflerHertz = 1400},
         // A big, lazy eight that burbles.
-        {.firingHertz = 66, .cylinders = {1, 0.45f, 0.9f, 1, 0.4f, 0.85f, 0.5f, 0.55f}, .roughness = 0.2f,
+        {.firingHertz = 66, .cylinders = {1, 0.45f, 0.9f, 1, 0.4f, 0.85f, 0.5f, 0.55f}, .limp = 0.45f, .roughness = 0.2f,
          .pipeHertz = 115, .drive = 3, .mufflerHertz = 900},
         // A throbbing flat four.
-        {.firingHertz = 56, .cylinders = {1, 0.9f, 0.55f, 0.5f}, .limp = 0.2f, .roughness = 0.15f,
+        {.firingHertz = 56, .cylinders = {1, 0.9f, 0.55f, 0.5f}, .limp = 0.7f, .roughness = 0.15f,
          .pipeHertz = 170, .rasp = 0.3f, .drive = 2, .mufflerHertz = 1100},
         // A singing twelve.
         {.firingHertz = 148, .cylinders = {1, 0.8f, 0.95f, 0.75f, 1, 0.85f, 0.9f, 0.8f, 1, 0.7f, 0.95f, 0.8f},
@@ -56,8 +57,8 @@ const std::vector<Motor>& motors() {
         {.firingHertz = 104, .cylinders = {1, 0.6f, 0.95f, 0.8f, 0.5f},
          .pipeHertz = 195, .drive = 3.5f, .whine = 0.1f, .mufflerHertz = 1200},
         // A smooth six. At cruising speed, 2.5 times this, it hums F sharp, which suits the music's key.
-        {.firingHertz = 74, .cylinders = {1, 0.7f, 0.9f, 0.62f, 0.95f, 0.8f}, .roughness = 0.12f,
-         .pipeHertz = 135, .rasp = 0.18f, .drive = 2.2f, .whine = 0.015f, .mufflerHertz = 850},
+        {.firingHertz = 74, .cylinders = {1, 0.7f, 0.9f, 0.62f, 0.95f, 0.8f}, .limp = 0.4f, .roughness = 0.12f,
+         .pipeHertz = 135, .rasp = 0.18f, .drive = 2.2f, .whine = 0.015f, .mufflerHertz = 950},
     };
     // clang-format on
     return kMotors;

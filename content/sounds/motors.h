@@ -9,7 +9,7 @@ namespace content::sound {
 struct Motor {
     float firingHertz;             ///< Puffs a second.
     std::vector<float> cylinders;  ///< The strength of each puff, in firing order.
-    float limp = 0;                ///< The share of its interval by which every second puff is late.
+    float limp = 0.3f;             ///< Weak puffs come late: by this many intervals at no strength.
     float roughness = 0.1f;        ///< The share by which a puff's strength varies at random.
     float pipeHertz;               ///< The exhaust's lowest resonance.
     float rasp = 0.2f;             ///< Rushing gas in each puff.

@@ -36,17 +36,17 @@ struct Strip {
 };
 
 constexpr std::array<Strip, kTrackCount> kDesk{{
-    /* kick */ {.loudness = -20},
+    /* kick */ {.loudness = -21},
     /* snare */ {.loudness = -22, .reverb = 0.2f},
     /* hats */ {.loudness = -30, .reverb = 0.05f},
     /* toms */ {.loudness = -21, .reverb = 0.2f},
     /* crash */ {.loudness = -26, .reverb = 0.2f},
     /* riser */ {.loudness = -27, .reverb = 0.4f},
-    /* bass */ {.loudness = -20, .ducking = 0.65f},
-    /* strings */ {.loudness = -25.5f, .reverb = 0.3f, .ducking = 0.7f},
-    /* stabs */ {.loudness = -24, .reverb = 0.25f, .ducking = 0.3f},
+    /* bass */ {.loudness = -21, .ducking = 0.65f},
+    /* strings */ {.loudness = -25, .reverb = 0.3f, .ducking = 0.7f},
+    /* stabs */ {.loudness = -23, .reverb = 0.25f, .ducking = 0.3f},
     /* arpeggio */ {.loudness = -28, .reverb = 0.25f, .echo = 0.35f, .ducking = 0.4f},
-    /* lead */ {.loudness = -18, .reverb = 0.22f, .echo = 0.24f, .ducking = 0.1f},
+    /* lead */ {.loudness = -17, .reverb = 0.22f, .echo = 0.24f, .ducking = 0.1f},
 }};
 
 constexpr float kLegato = 0.85f;  ///< The share of its written length for which a note is held.

@@ -18,7 +18,7 @@ constexpr std::string_view kA = "A1 A3 C#4 E4 A4";
 /// A riff and its answer in B minor, over a galloping bass.
 Section verse() {
     return {
-        .lead = reedLead, .leadGain = 0.62f, .stringsGain = 0.35f,
+        .lead = reedLead, .leadGain = 0.66f, .stringsGain = 0.35f,
         .groove = {.kick  = "x...x...x...x...",
                    .snare = "....x.......x...",
                    .hats  = "4.x34.x34.x34.o."},
@@ -40,7 +40,7 @@ Section verse() {
 /// One figure, a step higher in each bar.
 Section climb() {
     return {
-        .lead = reedLead, .leadGain = 0.66f, .stringsGain = 0.8f,
+        .lead = reedLead, .leadGain = 0.7f, .stringsGain = 0.8f,
         .groove = {.kick  = "x...x...x...x...",
                    .snare = "....x..3....x.3.",
                    .hats  = "63836383638363o."},

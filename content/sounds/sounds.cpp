@@ -14,7 +14,7 @@ namespace {
 using namespace sound;
 
 engine::AudioClip motorClip(int index, float loudness) {
-    return master(run(engine::at(motors(), index)), loudness, Bandwidth::Half);
+    return master(run(engine::at(motors(), index)), loudness, Bandwidth::Quarter);
 }
 
 /// In the order of `game::AudioType`. The race fixes each source's volume, so the balance of the whole mix is

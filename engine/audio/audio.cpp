@@ -20,11 +20,20 @@ namespace {
 
 /// Room for the music, six engines and a crash at once.
 constexpr float kMasterGain = 0.55f;
-constexpr ALCint kVoiceCount = 48;
+constexpr ALCint kVoiceCount = 96;
+
+/// The device mixes in blocks and glides to a new gain over one block; this is time enough for that.
+constexpr double kFadeSeconds = 0.1;
+constexpr double kLongestLagSeconds = 1;
 
 /// OpenAL's world is right-handed.
 Vec3 mirrored(Vec3 vector) {
     return {vector.x, vector.y, -vector.z};
+}
+
+/// The library lists its resamplers from worst to best. Its default adds a whistle to clips of a low rate.
+ALint bestResampler() {
+    return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
 }
 
 /// Each sound system that is tried and is not there complains at length on stderr.
@@ -47,14 +56,22 @@ struct Audio::Mixer {
         ALuint name = 0;
     };
 
+    /// A voice that has lost its source and is dying away.
+    struct Tail {
+        ALuint name;
+        double secondsLeft;
+    };
+
     ALCdevice* device;
     ALCcontext* context;
     bool loopback;
     std::map<Ref<AudioClip>, ALuint> buffers;
     std::vector<Voice> voices;
+    std::vector<Tail> tails;
 
     ~Mixer() {
         for (const Voice& voice : voices) alDeleteSources(1, &voice.name);
+        for (const Tail& tail : tails) alDeleteSources(1, &tail.name);
         for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
@@ -82,11 +99,24 @@ struct Audio::Mixer {
         alListenerfv(AL_ORIENTATION, &axes[0].x);
     }
 
-    void dropEndedVoices() {
-        std::erase_if(voices, [](const Voice& voice) {
-            if (voice.source && voice.source->playing() && voice.source->plays_ == voice.play) return false;
-            alSourceStop(voice.name);  // Unlike deleting, this fades out without a click.
-            alDeleteSources(1, &voice.name);
+    /// A voice whose source has played to the end is left to finish, since the device lags behind the
+    /// source's own account. One that was cut short is faded, since stopping it would click.
+    void releaseEndedVoices() {
+        std::erase_if(voices, [this](const Voice& voice) {
+            const bool current = voice.source && voice.source->plays_ == voice.play;
+            if (current && voice.source->playing()) return false;
+            const bool playedOut = current && voice.source->playedOut_;
+            if (!playedOut) alSourcef(voice.name, AL_GAIN, 0);
+            tails.push_back({voice.name, playedOut ? kLongestLagSeconds : kFadeSeconds});
+            return true;
+        });
+    }
+
+    void dropOldTails(double realSeconds) {
+        std::erase_if(tails, [&](Tail& tail) {
+            tail.secondsLeft -= realSeconds;
+            if (tail.secondsLeft > 0) return false;
+            alDeleteSources(1, &tail.name);
             return true;
         });
     }
@@ -98,6 +128,8 @@ struct Audio::Mixer {
             voice = voices.insert(voice, {source, source.plays_});
             alGenSources(1, &voice->name);
             alSourcei(voice->name, AL_BUFFER, static_cast<ALint>(buffer(source.playing_)));
+            alSourcei(voice->name, AL_SOURCE_RESAMPLER_SOFT, bestResampler());
+            alSourcei(voice->name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // Or stereo would be narrowed.
         }
         const bool placed = source.fullVolumeDistance > 0;
         const Vec3 position = placed ? mirrored(source.object().position()) : Vec3(0);
@@ -146,7 +178,8 @@ void Audio::update(double realSeconds) {
         // other.
         alcSuspendContext(mixer_->context);
         mixer_->listen();
-        mixer_->dropEndedVoices();
+        mixer_->dropOldTails(realSeconds);
+        mixer_->releaseEndedVoices();
     }
     for (AudioSource& source : scene().running<AudioSource>()) {
         if (mixer_ && source.playing()) mixer_->sound(source);

@@ -5,6 +5,7 @@ namespace engine {
 void AudioSource::play() {
     playing_ = running() || loop ? clip : nullptr;
     cursor_ = 0;
+    playedOut_ = false;
     ++plays_;
 }
 
@@ -18,7 +19,9 @@ void AudioSource::onDisable() {
 
 void AudioSource::advance(double seconds) {
     cursor_ += seconds * pitch;
-    if (playing_ && !loop && cursor_ >= playing_->seconds()) stop();
+    if (!playing_ || loop || cursor_ < playing_->seconds()) return;
+    stop();
+    playedOut_ = true;
 }
 
 }  // namespace engine

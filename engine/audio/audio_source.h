@@ -17,8 +17,9 @@ public:
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
-    float fullVolumeDistance =
-        0;  ///< Above 0, the sound comes from its object and fades beyond this distance.
+
+    /// Above 0, the sound comes from its object and fades beyond this distance.
+    float fullVolumeDistance = 0;
 
     /// From the beginning, also if it was playing.
     void play();
@@ -41,6 +42,7 @@ private:
     Ref<AudioClip> playing_;
     double cursor_ = 0;  ///< Seconds into the clip.
     int plays_ = 0;
+    bool playedOut_ = false;  ///< The last play reached the end of its clip.
 };
 
 /// Sounds are heard from the object of the newest listener, or from the origin if there is none.

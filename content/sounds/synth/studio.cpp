@@ -135,7 +135,7 @@ engine::AudioClip master(Sound sound, float loudness, Bandwidth bandwidth) {
     setLoudness(sound, loudness);
     compress(sound, kCeilingDecibels, std::numeric_limits<float>::infinity());
 
-    const int stride = bandwidth == Bandwidth::Full ? 1 : 2;
+    const int stride = static_cast<int>(bandwidth);
     engine::AudioClip clip;
     clip.sampleRate = kSampleRate / stride;
     clip.channels = static_cast<int>(sound.channels.size());

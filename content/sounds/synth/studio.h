@@ -19,10 +19,8 @@ void setLoudness(Sound& sound, float decibels);
 /// and round the ends, so a loop stays seamless.
 void compress(Sound& sound, float threshold, float ratio);
 
-enum class Bandwidth {
-    Full,
-    Half,  ///< Half the memory, for a sound that has nothing above a quarter of the sample rate.
-};
+/// A dark sound needs only every second or fourth sample. It must have nothing above half of its new rate.
+enum class Bandwidth { Full = 1, Half = 2, Quarter = 4 };
 
 /// The finished clip: at that loudness, and with its peaks held below full scale.
 engine::AudioClip master(Sound sound, float loudness, Bandwidth bandwidth = Bandwidth::Full);

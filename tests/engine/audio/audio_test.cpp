@@ -1,0 +1,210 @@
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrameSeconds = 0.02;
+constexpr double kTurn = 2 * std::numbers::pi;
+constexpr int kToneHertz = 500;
+constexpr float kSilent = 1e-4f;
+constexpr float kPure = 0.99f;
+
+/// With two channels, only the left one sounds.
+Ref<AudioClip> tone(double seconds, int channels = 1) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 8000;
+    clip->channels = channels;
+    clip->samples.resize(std::lround(seconds * clip->sampleRate) * channels);
+    for (std::size_t i = 0; i < clip->samples.size(); i += channels)
+        clip->samples[i] =
+            std::lround(16000 * std::cos(kTurn * kToneHertz * (i / channels) / clip->sampleRate));
+    return clip;
+}
+
+struct Channel {
+    std::vector<float> samples;
+
+    float level() const {
+        double power = 0;
+        for (const float sample : samples) power += sample * sample;
+        return std::sqrt(power / samples.size());
+    }
+
+    /// The share of the level that lies at that frequency.
+    float purity(double hertz) const {
+        double sine = 0, cosine = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            sine += samples[i] * std::sin(kTurn * hertz * i / Audio::kLoopbackRate);
+            cosine += samples[i] * std::cos(kTurn * hertz * i / Audio::kLoopbackRate);
+        }
+        return std::hypot(sine, cosine) * std::sqrt(2) / samples.size() / level();
+    }
+
+    float steepestStep() const {
+        float steepest = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        return steepest;
+    }
+};
+
+struct Heard {
+    Channel left, right;
+};
+
+struct AudioTest : testing::Test {
+    Scene scene;
+    Audio audio{AudioOutput::Loopback};
+    AudioSource& source = scene.create("source").add<AudioSource>();
+
+    void playLoop(int channels = 1) {
+        source.clip = tone(0.1, channels);
+        source.loop = true;
+        source.play();
+    }
+
+    void recordInto(Heard& heard, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            scene.runFrame(kFrameSeconds);
+            audio.update(kFrameSeconds);
+            const std::vector<float> mix = audio.record(std::lround(kFrameSeconds * Audio::kLoopbackRate));
+            for (std::size_t i = 0; i < mix.size(); ++i)
+                (i % 2 ? heard.right : heard.left).samples.push_back(mix[i]);
+        }
+    }
+
+    /// A fifth of a second, after the mixer has had time to glide to any new setting.
+    Heard listen() {
+        Heard gliding, settled;
+        recordInto(gliding, 2);
+        recordInto(settled, 10);
+        return settled;
+    }
+};
+
+TEST_F(AudioTest, VolumeAndPitchChangeALoopWhileItPlays) {
+    playLoop();
+    const Heard plain = listen();
+    EXPECT_GT(plain.left.level(), 0.05f);
+    EXPECT_NEAR(plain.right.level(), plain.left.level(), 1e-3f);
+
+    source.volume = 0.25f;
+    for (const float pitch : {0.5f, 1.0f, 3.5f}) {
+        source.pitch = pitch;
+        const Heard heard = listen();
+        EXPECT_NEAR(heard.left.level() / plain.left.level(), 0.25f, 0.01f) << pitch;
+        EXPECT_GT(heard.left.purity(kToneHertz * pitch), kPure) << pitch;
+    }
+}
+
+TEST_F(AudioTest, SingleSoundEndsAndPlayingAgainStartsItOver) {
+    source.clip = tone(0.3);
+    for (int play = 0; play < 2; ++play) {
+        source.play();
+        EXPECT_GT(listen().left.purity(kToneHertz), kPure);
+        EXPECT_TRUE(source.playing());
+    }
+    listen();
+    EXPECT_FALSE(source.playing());
+    EXPECT_LT(listen().left.level(), kSilent);
+}
+
+TEST_F(AudioTest, DisablingEndsASingleSoundButOnlySilencesALoop) {
+    for (const bool loop : {false, true}) {
+        source.clip = tone(2);
+        source.loop = loop;
+        source.play();
+        EXPECT_GT(listen().left.level(), kSilent);
+        source.setEnabled(false);
+        EXPECT_LT(listen().left.level(), kSilent);
+        source.setEnabled(true);
+        EXPECT_EQ(listen().left.level() > kSilent, loop);
+    }
+}
+
+TEST_F(AudioTest, DestroyedSourceFadesOutWithoutAClick) {
+    playLoop();
+    Heard heard = listen();
+    const float steepestOfTone = heard.left.steepestStep();
+    source.object().destroy();
+    recordInto(heard, 10);
+    EXPECT_LT(heard.left.steepestStep(), 1.1f * steepestOfTone);
+    EXPECT_LT(listen().left.level(), kSilent);
+}
+
+TEST_F(AudioTest, SoundStartedInALongFrameIsHeardToItsEnd) {
+    source.clip = tone(0.3);
+    source.play();
+    audio.update(0.5);
+    EXPECT_GT(listen().left.purity(kToneHertz), kPure);
+}
+
+TEST_F(AudioTest, VoicesAreNotUsedUp) {
+    source.clip = tone(0.5);
+    Heard ignored;
+    for (int play = 0; play < 300; ++play) {
+        source.play();
+        recordInto(ignored, 1);
+    }
+    EXPECT_GT(listen().left.level(), 0.05f);
+}
+
+TEST_F(AudioTest, StereoClipKeepsItsSidesApart) {
+    playLoop(2);
+    const Heard heard = listen();
+    EXPECT_GT(heard.left.level(), 0.05f);
+    EXPECT_LT(heard.right.level(), kSilent);
+}
+
+TEST_F(AudioTest, PlacedSoundComesFromItsSideAndFadesWithDistance) {
+    const Vec3 place{100, 20, -300};
+    SceneObject& ears = scene.create("ears").add<AudioListener>().object();
+    ears.setPosition(place);
+    source.fullVolumeDistance = 5;
+    playLoop();
+    const auto from = [&](Vec3 offset) {
+        source.object().setPosition(place + offset);
+        return listen();
+    };
+
+    const Heard right = from(20.0f * kRight);
+    EXPECT_GT(right.right.level(), 2 * right.left.level());
+    EXPECT_NEAR(from(80.0f * kRight).right.level() / right.right.level(), 0.25f, 0.02f);
+
+    ears.setRotation(rotationAbout(kUp, 90));
+    const Heard left = from(20.0f * kForward);
+    EXPECT_GT(left.left.level(), 2 * left.right.level());
+}
+
+TEST(SilentAudio, SourcesKeepTimeWithNoDevice) {
+    setenv("ALSOFT_DRIVERS", "absent", 1);
+    for (const AudioOutput output : {AudioOutput::None, AudioOutput::Device}) {
+        LogRecorder log;
+        Scene scene;
+        Audio audio(output);
+        AudioSource& source = scene.create("source").add<AudioSource>();
+        source.clip = tone(1);
+        source.pitch = 2;
+        source.play();
+        audio.setPaused(true);
+        audio.setPaused(false);
+        audio.update(0.4);
+        EXPECT_TRUE(source.playing());
+        audio.update(0.2);
+        EXPECT_FALSE(source.playing());
+        EXPECT_THROW(audio.record(1), Error);
+    }
+}
+
+}  // namespace
+}  // namespace engine
