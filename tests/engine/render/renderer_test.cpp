@@ -1,0 +1,189 @@
+#include "tests/engine/render/studio.h"
+
+namespace engine {
+namespace {
+
+using testing::Not;
+using Drawing = Studio;
+
+TEST_F(Drawing, PutsATextureUprightWhereTheWorldHasItAndSmoothsItsEdges) {
+    Material material = flat(Color(1));
+    material.texture = share(Texture(Image::painted(16, 16, [](Vec2 uv) {
+        return uv.y > 0.5f ? kBlue : uv.x < 0.5f ? kRed : kGreen;
+    })));
+    show(material, {2.05f, 3, 5});
+    const Image image = shot();
+    EXPECT_THAT(image.at(65, 15), Shows(kRed));
+    EXPECT_THAT(image.at(75, 15), Shows(kGreen));
+    EXPECT_THAT(image.at(70, 25), Shows(kBlue));
+    EXPECT_THAT(image.at(59, 25), Shows(kBlack));
+    EXPECT_THAT(image.at(60, 25), Shows(Color(0, 0, 0.5f, 1)));
+}
+
+TEST_F(Drawing, ShowsOnlyTheFrontUnlessTwoSidedAlsoInAMirror) {
+    Material material = flat(kRed);
+    MeshRenderer& shown = show(material);
+    shown.object().setLocalScale({-1, 1, 1});
+    EXPECT_THAT(middle(), Shows(kRed));
+    shown.object().rotate(euler({0, 180, 0}));
+    EXPECT_THAT(middle(), Shows(kBlack));
+    material.twoSided = true;
+    shown.material = share(material);
+    EXPECT_THAT(middle(), Shows(kRed));
+}
+
+TEST_F(Drawing, BlendsFromBackToFrontWithTheTintClamped) {
+    show(flat(Color(1, 0, 0, 0.5f), Blend::Alpha), {0, 0, 3}).tint = {255, 0, 0, 1.5f};
+    show(flat(Color(0, 1, 0, 0.5f), Blend::Additive), {0, 0, 4});
+    show(flat(kBlue), {0, 0, 5});
+    show(flat(Color(1), Blend::Alpha), {0, 0, 6});
+    EXPECT_THAT(middle(), Shows(Color(0.5f, 0.25f, 0.5f, 1)));
+}
+
+TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
+    show(flat(kRed)).setEnabled(false);
+    show(flat(kRed)).object().setLayer(3);
+    show(flat(kRed)).drawDistance = 4;
+    show(flat(kRed)).drawFrom = 6;
+    for (Vec3 outside : {Vec3(0, 0, -5), Vec3(7, 0, 5), Vec3(0, 0, 4000)}) show(flat(kRed), outside);
+    show(flat(kGreen), {30, 0, 5}).object().setLocalScale({31, 1, 1});
+    camera.layers = layerMask(0);
+    EXPECT_THAT(middle(), Shows(kGreen));
+    EXPECT_EQ(renderer.statistics().drawCalls, 1u);
+}
+
+TEST_F(Drawing, ALaterCameraReplacesOrJoinsAnEarlierOne) {
+    show(flat(kRed), {0, 0, 2});
+    show(flat(kGreen)).object().setLayer(5);
+    camera.layers = layerMask(0);
+    camera.order = -1;
+    auto& second = place<Camera>({});
+    second.fieldOfView = 90;
+    second.layers = layerMask(5);
+    second.clear = Camera::Clear::Nothing;
+    EXPECT_THAT(middle(), Shows(kGreen));
+    EXPECT_THAT(shot().at(30, 50), Shows(kRed));
+
+    second.clear = Camera::Clear::Color;
+    EXPECT_THAT(shot().at(30, 50), Shows(kBlack));
+    EXPECT_EQ(renderer.statistics().drawCalls, 1u);
+}
+
+TEST_F(Drawing, FogMeltsIntoTheSkyAndTheBackdropStaysBehindAndFollows) {
+    camera.clear = Camera::Clear::Sky;
+    place<Environment>({}).atmosphere.fogEnd = 1000;
+    const Image sky = shot();
+    EXPECT_GT(sky.at(90, 50).r, sky.at(90, 2).r + 60);
+
+    MeshRenderer& far = show(flat(kRed), {0, 900, 2000});
+    far.object().setLocalScale(Vec3(100));
+    EXPECT_THAT(shot().at(50, 27), Shows(toColor(sky.at(50, 27))));
+
+    MeshRenderer& hills = show(flat(kGreen), {0, 0, 100});
+    hills.object().setLocalScale(Vec3(20));
+    hills.backdrop = true;
+    camera.object().setPosition({500, 0, 0});
+    EXPECT_THAT(middle(), Shows(kGreen));
+    show(flat(kBlue), {500, 0, 140}).object().setLocalScale(Vec3(10));
+    EXPECT_THAT(middle(), Shows(kBlue));
+}
+
+TEST_F(Drawing, ADecalWinsOverItsSurfaceAtAnyDistance) {
+    for (float distance : {2.0f, 2900.0f}) {
+        Material ground = flat(kRed);
+        Material decal = flat(kGreen);
+        decal.fog = false;
+        decal.depthBias = 1;
+        for (const auto& [material, size] : {std::pair(decal, 0.2f), std::pair(ground, 0.3f)}) {
+            SceneObject& object = show(material, {0, 0, distance}).object();
+            object.setLocalScale(Vec3(distance * size));
+            object.destroy();
+        }
+        EXPECT_THAT(middle(), Shows(kGreen)) << distance;
+        world.runFrame(0);
+    }
+}
+
+TEST_F(Drawing, GlossMirrorsTheSkyAndRimLightsTheOutline) {
+    camera.atmosphere = {.zenith = kBlue,
+                         .sky = kBlue,
+                         .horizon = kBlue,
+                         .sunSize = 0,
+                         .light = kBlack,
+                         .ambientBelow = kBlack};
+    Material material = flat(kBlack);
+    material.shading = Shading::Glossy;
+    material.reflectivity = 1;
+    material.rim = kRed;
+    show(material, {0, 0, 1.5f}, share(ball()));
+    const Image image = shot();
+    EXPECT_THAT(image.at(50, 42), Shows(kBlue));
+    EXPECT_THAT(image.at(50, 58), Shows(kBlack));
+    EXPECT_GT(image.at(50, 93).r, 80);
+}
+
+TEST_F(Drawing, DecorationTurnsTheLookOfChildrenButNotTheObject) {
+    auto& decoration = place<Decoration>({0, 0, 5});
+    decoration.spin = {0, 0, 900};
+    show(flat(kRed), {3, 0, 0}).object().setParent(&decoration.object(), Keep::LocalPose);
+    world.runFrame(0.1);
+    EXPECT_THAT(shot().at(50, 20), Shows(kRed));
+    EXPECT_EQ(decoration.object().rotation(), kNoRotation);
+}
+
+TEST_F(Drawing, CoarserLevelsSaveTrianglesWithoutChangingThePicture) {
+    Mesh mesh = ball([](Vec3 out) { return out.y > 0.3f ? kRed : kGreen; });
+    MeshRenderer& shown = show(Material(), {0, 0, 4}, share(mesh));
+    const Image full = shot();
+    mesh.addCoarserLevels();
+    shown.mesh = share(mesh);
+    const Image coarse = shot();
+    EXPECT_LT(renderer.statistics().triangles, mesh.triangleCount() / 4);
+    float difference = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i)
+        difference += glm::distance(toColor(full.pixels[i]), toColor(coarse.pixels[i]));
+    EXPECT_LT(difference, 25) << "the ball covers about 500 pixels";
+    EXPECT_THAT(coarse.at(50, 50), Not(Shows(kBlack)));
+}
+
+TEST_F(Drawing, APictureKeepsItsColoursWhereItIsSeeThrough) {
+    camera.clearColor = Color(0);
+    show(flat(Color(1, 0.5f, 0, 0.5f), Blend::Alpha));
+    EXPECT_THAT(middle(), Shows(Color(1, 0.5f, 0, 0.5f)));
+    EXPECT_EQ(shot().at(5, 5).a, 0);
+}
+
+TEST_F(Drawing, FreesItsCopiesOfAssetsThatAreGone) {
+    for (Color color : {kRed, kGreen, kBlue}) {
+        Material material = flat(Color(1));
+        material.texture = share(Texture(Image(4, 4, color)));
+        show(material).object().destroy();
+        EXPECT_THAT(middle(), Shows(color));
+        EXPECT_EQ(renderer.statistics().residentAssets, 2u);
+        world.runFrame(0);
+    }
+    shot();
+    EXPECT_EQ(renderer.statistics().residentAssets, 0u);
+}
+
+TEST_F(Drawing, GoesOnUnchangedAfterWarmingUpResizingAndAnotherSurface) {
+    show(flat(kRed));
+    overlay.addQuad(nullptr, {{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}}});
+    const Image before = shot();
+    EXPECT_THAT(before.at(5, 95), Shows(Color(1)));
+    for (bool more = true; more;) more = renderer.warmUp();
+    {
+        Offscreen other({30, 20});
+        Renderer second(other);
+        second.drawEmptyFrame();
+        EXPECT_GT(second.screenshot().at(29, 19).r, second.screenshot().at(29, 0).r + 100);
+    }
+    surface.resize({300, 100});
+    EXPECT_THAT(shot().at(159, 50), Shows(kRed));
+    EXPECT_THAT(shot().at(161, 50), Shows(kBlack));
+    surface.resize({100, 100});
+    EXPECT_TRUE(shot().pixels == before.pixels);
+}
+
+}  // namespace
+}  // namespace engine
