@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
 #include <thread>
 
 #include "engine/core/error.h"
@@ -34,15 +33,14 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on ({})", SDL_GetError());
 
-    // With no display SDL falls back on drivers that show nothing; those are good only when asked for by
-    // name.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_Quit();
-        fail("no display to open a window on");
-    }
+    // Left to itself SDL falls back on drivers that show nothing, and Wayland complains aloud where it has no
+    // folder to look in. The environment can still ask for any driver by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    fail("no display to open a window on ({})", reason);
 }
 
 Window::Video::~Video() {

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kSkiesKept = 3;
-constexpr float kUnseenPixels = 0.5f;  ///< How far a coarser level of detail may stray.
+constexpr float kUnseenPixels = 0.7f;  ///< How far a coarser level of detail may stray.
 
 bool sees(const Camera& camera, const Component& component) {
     return (camera.layers & layerMask(component.object().layer())) != 0;

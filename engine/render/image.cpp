@@ -56,6 +56,7 @@ Image::Image(int columns, int rows, Color fill) : width(columns), height(rows) {
 }
 
 Image Image::fromSvg(std::string_view document, int columns, int rows) {
+    if (document.find("<svg") == std::string_view::npos) fail("a picture is not an SVG document");
     return imageFrom(IMG_LoadSizedSVG_RW(streamOf(document).get(), columns, rows), "an SVG document");
 }
 

@@ -13,6 +13,11 @@ namespace {
 constexpr float kJumpSpeed = 400;  ///< Units per second beyond which the object did not travel.
 constexpr float kMinDrag = 0.01f;  ///< Less is taken as none, where the formula would lose its precision.
 
+// Distances from the camera, in a particle's own widths. Any nearer it would fill the screen, hide the view
+// and cost as much to draw as the whole sky.
+constexpr float kFadesWithin = 1.6f;
+constexpr float kGoneWithin = 0.9f;
+
 struct Flight {
     Vec3 travelled;
     Vec3 velocity;
@@ -120,11 +125,15 @@ void ParticleSystem::addSprites(const Pose& eye, SpriteList& sprites) const {
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(clock_ - particle.born);
         const float life = age / particle.lifetime;
-        const Color color = particle.color * sampleRamp(colorOverLife, life);
+        Color color = particle.color * sampleRamp(colorOverLife, life);
         const float halfWidth = particle.size * sampleRamp(sizeOverLife, life) / 2;
         const Flight flight = fly(particle.velocity, gravity, drag, age);
         const Vec3 middle = space.apply(particle.position + flight.travelled);
-        if (!(color.a > 0 && halfWidth > 0)) continue;
+        if (!(halfWidth > 0)) continue;
+        if (faceCamera)
+            color.a *= glm::smoothstep(kGoneWithin, kFadesWithin,
+                                       glm::distance(middle, eye.position) / (2 * halfWidth));
+        if (!(color.a > 0)) continue;
 
         Vec3 right;
         Vec3 up;

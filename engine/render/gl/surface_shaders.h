@@ -62,7 +62,7 @@ out vec3 albedo;
 #endif
 
 vec3 skyTowards(vec3 direction) {
-    vec3 gradient = mix(upperSky(direction.y), nadir.rgb, easeOut(-direction.y * 1.4));
+    vec3 gradient = mix(upperSky(direction.y), nadir.rgb, smoothstep(0.0, 0.55, -direction.y));
     float near = max(dot(direction, toSun.xyz), 0.0);
     near *= near;
     near *= near;

@@ -71,6 +71,13 @@ TEST_F(Effects, OnlyWorldSpaceParticlesStayBehind) {
     }
 }
 
+TEST_F(Effects, AParticleDoesNotFillTheScreen) {
+    ParticleSystem& system = emitter();
+    system.burst = 1;
+    system.object().setPosition({0, 0, 0.8f});
+    EXPECT_THAT(after(0.1).at(50, 50), Shows(kBlack));
+}
+
 TEST_F(Effects, ATrailFollowsItsRenderersTintAndBreaksAtAJump) {
     auto& trail = place<Trail>({-4, 0, 5});
     auto& lender = trail.object().add<MeshRenderer>();

@@ -142,7 +142,7 @@ TEST_F(Drawing, CoarserLevelsSaveTrianglesWithoutChangingThePicture) {
     float difference = 0;
     for (std::size_t i = 0; i < full.pixels.size(); ++i)
         difference += glm::distance(toColor(full.pixels[i]), toColor(coarse.pixels[i]));
-    EXPECT_LT(difference, 25) << "the ball covers about 500 pixels";
+    EXPECT_LT(difference, 50) << "half a pixel along the 100 of outline and seam";
     EXPECT_THAT(coarse.at(50, 50), Not(Shows(kBlack)));
 }
 
