@@ -18,6 +18,7 @@ struct WorldStyle {
 
 constexpr Sampling kPlain{};
 constexpr Sampling kClamped{4, 4};
+constexpr Sampling kLookUp{4, 4, Texture::Wrap::Clamp, false};
 constexpr Sampling kTiled{4, 4, Texture::Wrap::Repeat};
 
 // Unlit and lit are one shader, and Alpha and Additive one blend mode.
@@ -26,6 +27,7 @@ constexpr WorldStyle kWorldStyles[] = {
     {Shading::Lit, Blend::Opaque, kClamped},  {Shading::Lit, Blend::Alpha, kClamped},
     {Shading::Lit, Blend::Opaque, kTiled},    {Shading::Lit, Blend::Alpha, kTiled},
     {Shading::Glossy, Blend::Opaque, kPlain}, {Shading::Glossy, Blend::Alpha, kPlain},
+    {Shading::Lit, Blend::Opaque, kLookUp},
 };
 
 constexpr Sampling kOverlayStyles[] = {
