@@ -56,7 +56,7 @@ void MeshBuilder::addFace(std::span<const SurfacePoint> corners) {
 
 void MeshBuilder::addFace(std::initializer_list<Vec3> corners, engine::Color color) {
     std::vector<SurfacePoint> points;
-    for (const Vec3 corner : corners) points.push_back({corner, color});
+    for (const Vec3& corner : corners) points.push_back({corner, color});
     addFace(points);
 }
 

@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <map>
+
+#include "content/kit/noise.h"
+#include "content/worlds/land/land.h"
+#include "content/worlds/patterns.h"
+#include "engine/render/ramp.h"
+
+namespace content::worlds {
+namespace {
+
+using Facet = std::array<Ground, 3>;
+
+constexpr float kStrataHeight = 1024;  ///< The altitude at the end of the strata's texture.
+constexpr float kFlatColumn = 0.25f;
+constexpr float kCliffColumn = 0.75f;
+
+Color stratumAt(const std::vector<Stratum>& shore, const std::vector<Stratum>& above, float altitude) {
+    for (const Stratum& stratum : shore) {
+        if ((altitude -= stratum.thickness) < 0) return stratum.color;
+    }
+    for (int i = 0;; ++i) {
+        if ((altitude -= cycle(above, i).thickness) < 0) return cycle(above, i).color;
+    }
+}
+
+/// The land's colours by altitude, so that beaches and strata cut cleanly across the facets.
+Ref<engine::Material> landMaterial(const LandStyle& style) {
+    const auto paint = [&](Vec2 at) {
+        return stratumAt(style.shore, at.x < 0.5f ? style.flats : style.cliffs, at.y * kStrataHeight);
+    };
+    engine::Material material;
+    material.texture = engine::share(engine::Texture(engine::Image::painted(2, 2048, paint), engine::Texture::Wrap::Clamp, false));
+    return engine::share(material);
+}
+
+Ref<engine::Material> seaMaterial(const LandStyle& style) {
+    engine::Material material;
+    material.shading = engine::Shading::Unlit;
+    material.texture = patternTexture(style.seaPattern);
+    material.uvScroll = style.seaDrift;
+    return engine::share(material);
+}
+
+Vec3 slopeNormal(const Relief& relief, const Ground& ground) {
+    const float step = 8 + 0.04f * ground.fromRoad;
+    const auto rise = [&](Vec2 way) { return relief.at(ground.place + way).top() - relief.at(ground.place - way).top(); };
+    return glm::normalize(Vec3(-rise({step, 0}), 2 * step, -rise({0, step})));
+}
+
+/// The facets of one patch of the plan, which is culled as a whole.
+class Patch {
+public:
+    void addLand(const Site& site, const Facet& facet) {
+        const LandStyle& style = site.theme.land;
+        const Vec3 normal = glm::normalize(glm::cross(facet[1].onLand() - facet[0].onLand(), facet[2].onLand() - facet[0].onLand()));
+        const float column = normal.y < std::cos(glm::radians(style.cliffSlope)) ? kCliffColumn : kFlatColumn;
+        const glm::ivec2 key(facet[0].place + facet[1].place + facet[2].place);
+        const Color mottle = shaded(kWhite, 1 - std::floor(hashNoise(key.x, key.y, 1) * 3) * 0.025f);
+        addFacet(land_, facet, [&](const Ground& corner) {
+            const float lit = style.shoreGlow > 0 ? 1 - corner.altitude / style.shoreGlow : 0;
+            const Vec2 uv(column, corner.altitude / kStrataHeight);
+            land_.glow = std::max(style.glow, lit);
+            if (style.finish != Finish::Smooth) return land_.addVertex({corner.onLand(), mottle, uv}, normal);
+            return shared(landCorners_, corner, [&] { return land_.addVertex({corner.onLand(), kWhite, {kFlatColumn, uv.y}}, slopeNormal(site.relief, corner)); });
+        });
+    }
+
+    void addSea(const LandStyle& style, const Facet& facet) {
+        addFacet(sea_, facet, [&](const Ground& corner) {
+            const Color color = engine::sampleRamp(style.sea, -corner.altitude / Ground::kDeep);
+            return shared(seaCorners_, corner, [&] { return sea_.addVertex({corner.onSea(), color, corner.place / style.seaTile}, kUp); });
+        });
+    }
+
+    const MeshBuilder& land() const { return land_; }
+    const MeshBuilder& sea() const { return sea_; }
+
+private:
+    using Corners = std::map<std::pair<float, float>, std::uint32_t>;
+
+    static void addFacet(MeshBuilder& mesh, const Facet& facet, const auto& vertex) {
+        const std::array corners{vertex(facet[0]), vertex(facet[1]), vertex(facet[2])};
+        mesh.addTriangle(corners[0], corners[1], corners[2]);
+    }
+
+    static std::uint32_t shared(Corners& known, const Ground& corner, const auto& add) {
+        const auto [entry, isNew] = known.try_emplace({corner.place.x, corner.place.y});
+        if (isNew) entry->second = add();
+        return entry->second;
+    }
+
+    MeshBuilder land_;
+    MeshBuilder sea_;
+    Corners landCorners_;
+    Corners seaCorners_;
+};
+
+std::array<int, 3> patchOf(const Ground& ground) {
+    const int side = ground.fromRoad < 500 ? 320 : 960;
+    const glm::ivec2 cell(glm::floor(ground.place / float(side)));
+    return {side, cell.x, cell.y};
+}
+
+}  // namespace
+
+Template terrain(const Site& site) {
+    const LandStyle& style = site.theme.land;
+    std::map<std::array<int, 3>, Patch> patches;
+    for (const Facet& facet : site.relief.facets()) {
+        Patch& patch = patches[patchOf(facet[0])];
+        const auto [low, high] = std::minmax({facet[0].altitude, facet[1].altitude, facet[2].altitude});
+        if (high > 0) patch.addLand(site, facet);
+        if (low < 0 || high <= 0) patch.addSea(style, facet);
+    }
+
+    Template root("terrain");
+    const Ref<engine::Material> land = style.peaks > 0 ? landMaterial(style) : nullptr, sea = seaMaterial(style);
+    for (const auto& [key, patch] : patches) {
+        for (const auto& [mesh, material] : {std::pair(&patch.land(), land), {&patch.sea(), sea}}) {
+            if (!mesh->empty()) addDrawn(root, mesh->build(), material).drawDistance = site.theme.air.fogEnd;
+        }
+    }
+    return root;
+}
+
+}  // namespace content::worlds
