@@ -57,6 +57,7 @@ public:
         const float aspect = screen.x / screen.y;
         const Mat4 projection = camera.projection(aspect, camera.nearPlane, camera.farPlane);
         unseenAngle_ = kUnseenPixels * 2 / (projection[1].y * screen.y);
+        spanPerUnit_ = 2 / projection[1].y;
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.clearColor =
@@ -90,7 +91,8 @@ public:
             const Vec3 scale = glm::abs(pose.scale);
             const std::size_t level =
                 each.mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
-            view_.draws.push_back({pass, each.material, each.mesh, 0, 0, pose, each.tint, distance, level});
+            const Ref<Mesh>& mesh = each.meshAt(glm::length(pose.position) * spanPerUnit_);
+            view_.draws.push_back({pass, each.material, mesh, 0, 0, pose, each.tint, distance, level});
         }
     }
 
@@ -141,7 +143,7 @@ private:
         if (!decorated(&object)) return plain;
         const Pose rest = decorated(object.parent()) ? poseOf(*object.parent()) * object.localPose() : plain;
         const auto own = decorations_.find(&object);
-        return own == decorations_.end() ? rest : own->second->apply(rest, view_.time, eye_.rotation);
+        return own == decorations_.end() ? rest : own->second->apply(rest, view_.time, eye_);
     }
 
     bool decorated(const SceneObject* object) const {
@@ -152,6 +154,7 @@ private:
     const Camera& camera_;
     View& view_;
     Pose eye_;
+    float spanPerUnit_ = 0;  ///< The height that the screen takes in, one unit from the camera.
     float unseenAngle_ = 0;  ///< Radians.
     std::unordered_map<const SceneObject*, const Decoration*> decorations_;
 };

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-Pose Decoration::apply(Pose rest, double time, Quat view) const {
-    if (faceCamera) rest.rotation = view;
+Pose Decoration::apply(Pose rest, double time, const Pose& eye) const {
+    if (faceCamera) rest.rotation = eye.rotation;
+    rest.scale *= 1 + growth * glm::distance(rest.position, eye.position);
     time += phase;
     const auto swing = static_cast<float>(std::sin(time / period * 2 * std::numbers::pi));
     const auto turned = static_cast<float>(std::fmod(time * glm::length(spin), 360));
@@ -16,7 +17,7 @@ Pose Decoration::apply(Pose rest, double time, Quat view) const {
 }
 
 void Decoration::describe(Archive& archive) {
-    archive(faceCamera, spin, bob, pulse, period, phase);
+    archive(faceCamera, growth, spin, bob, pulse, period, phase);
     archive.require(period > 0, "a decoration has no period");
 }
 

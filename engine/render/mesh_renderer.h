@@ -11,7 +11,17 @@ class MeshRenderer : public Component {
 public:
     static constexpr std::string_view kTypeName = "MeshRenderer";
 
+    /// Stands in for the mesh where the screen, from its bottom to its top, takes in `fromSpan` units or
+    /// more.
+    struct Coarser {
+        float fromSpan = 0;
+        Ref<Mesh> mesh;
+
+        void describe(Archive& archive);
+    };
+
     Ref<Mesh> mesh;
+    std::vector<Coarser> coarser;  ///< By rising span, taken at the object's origin: parts change together.
     Ref<Material> material;
     Color tint{1};  ///< Clamped, then multiplies the material's colour.
 
@@ -23,6 +33,8 @@ public:
     /// Far scenery that never comes nearer: the object's world position counts from the camera, and the mesh
     /// lies behind everything but the sky. Build it between 50 and 20000 units out; it gets no fog.
     bool backdrop = false;
+
+    const Ref<Mesh>& meshAt(float span) const;
 
     void describe(Archive& archive) override;
 };

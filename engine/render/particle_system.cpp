@@ -104,7 +104,7 @@ void ParticleSystem::spawn(double born, const Stride& stride) {
         const Vec3 outwards(std::cos(around), std::sin(around), 0);
         const float reach = shape == Shape::Ring ? 1 : std::sqrt(random_.range(0.0f, 1.0f));
         const float lean = glm::radians(angle) * reach;
-        particle.position = outwards * (radius * reach);
+        particle.position = outwards * Vec3(1, oval, 1) * (radius * reach);
         direction = outwards * std::sin(lean) + kForward * std::cos(lean);
     }
     particle.velocity = direction * draw(speed);
@@ -162,7 +162,7 @@ void ParticleSystem::Range::describe(Archive& archive) {
 
 void ParticleSystem::describe(Archive& archive) {
     archive(playbackSpeed, material, delay, burst, rate, duration, repeat);
-    archive(shape, radius, angle, worldSpace, inheritVelocity, lifetime, speed, gravity, drag);
+    archive(shape, radius, oval, angle, worldSpace, inheritVelocity, lifetime, speed, gravity, drag);
     archive(size, aspect, rotation, spin, flutter, stretch, faceCamera, palette, colorOverLife, sizeOverLife);
     archive.require(shape <= Shape::Ring, "an emitter has an unknown shape");
     archive.require(burst >= 0 && burst <= kMaxParticles, "a burst has too many particles");

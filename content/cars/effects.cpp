@@ -1,0 +1,239 @@
+#include "content/cars/effects.h"
+
+#include "content/cars/cars.h"
+#include "content/cars/effect_materials.h"
+#include "content/kit/shapes.h"
+#include "engine/render/decoration.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/data/layout.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::ParticleSystem;
+using engine::rgb;
+using engine::Template;
+using engine::Vec3;
+using MaterialRef = engine::Ref<engine::Material>;
+
+constexpr std::array kSides{-1.0f, 1.0f};
+constexpr Vec3 kBackwards{0, 180, 0};
+constexpr Vec3 kUpwards{-90, 0, 0};
+
+Template hidden(std::string name, Vec3 position = Vec3(0)) {
+    Template effect(std::move(name));
+    effect.active = false;
+    effect.pose.position = position;
+    return effect;
+}
+
+Template& addOnSide(Template& parent, float side, Vec3 place) {
+    Template& child = parent.addChild(side < 0 ? "left" : "right");
+    child.pose.position = place * Vec3(side, 1, 1);
+    return child;
+}
+
+/// Emitters of one name draw the same random numbers, so each is named after its parent too.
+ParticleSystem& addEmitter(Template& parent, const std::string& name, MaterialRef material, Vec3 aim) {
+    Template& child = parent.addChild(parent.name + " " + name);
+    child.pose.rotation = engine::euler(aim);
+    auto& system = child.add<ParticleSystem>();
+    system.material = std::move(material);
+    return system;
+}
+
+/// One sprite that swells and fades where it is.
+ParticleSystem& addFlash(Template& parent, MaterialRef material, float size, float seconds, unsigned color) {
+    ParticleSystem& flash = addEmitter(parent, "flash", std::move(material), kUpwards);
+    flash.burst = 1;
+    flash.speed = {0};
+    flash.lifetime = {seconds};
+    flash.size = {size};
+    flash.rotation = {-25, 25};
+    flash.sizeOverLife = {0.35f, 0.75f, 0.92f, 1};
+    flash.colorOverLife = {rgb(0xffffff), rgb(color, 0.9f), rgb(color, 0)};
+    return flash;
+}
+
+ParticleSystem& addSparks(Template& parent, int count, float speed) {
+    ParticleSystem& sparks = addEmitter(parent, "sparks", effectMaterials().streak, kUpwards);
+    sparks.burst = count;
+    sparks.shape = ParticleSystem::Shape::Ring;
+    sparks.radius = 0.9f;
+    sparks.angle = 68;
+    sparks.speed = {speed * 0.35f, speed};
+    sparks.lifetime = {0.3f, 0.6f};
+    sparks.gravity = {0, -14, -12};
+    sparks.drag = 2;
+    sparks.size = {0.1f, 0.2f};
+    sparks.stretch = 0.09f;
+    sparks.colorOverLife = {rgb(0xffffe0), rgb(0xffd83a), rgb(0xff9a1a), rgb(0xff4a10, 0)};
+    return sparks;
+}
+
+ParticleSystem& addBillows(Template& parent, const std::string& name, MaterialRef material, Vec3 aim) {
+    ParticleSystem& billows = addEmitter(parent, name, std::move(material), aim);
+    billows.rotation = {-50, 50};
+    billows.spin = {-45, 45};
+    billows.sizeOverLife = {0.35f, 0.75f, 0.92f, 1};
+    return billows;
+}
+
+/// A jet along -z whose `rings` run from the nozzle to the tip.
+void addJet(Template& parent, const std::vector<Ring>& rings, MaterialRef material, float flickerSeconds) {
+    MeshBuilder mesh;
+    mesh.pose.rotation = engine::euler({-90, 0, 0});
+    addLathe(mesh, rings, 8);
+    Template& jet = parent.addChild("jet");
+    auto& renderer = jet.add<engine::MeshRenderer>();
+    renderer.mesh = mesh.build();
+    renderer.material = std::move(material);
+    auto& flicker = jet.add<engine::Decoration>();
+    flicker.pulse = 0.14f;
+    flicker.period = flickerSeconds;
+}
+
+void addFlame(Template& nozzle) {
+    const EffectMaterials& materials = effectMaterials();
+    addJet(nozzle,
+           {{0.09f, 0, rgb(0x2a6bff, 0.8f)},
+            {0.22f, 0.35f, rgb(0x1e7bff, 0.6f)},
+            {0.2f, 0.9f, rgb(0x3a5cff, 0.45f)},
+            {0, 2.2f, rgb(0x9a3cff, 0)}},
+           materials.veil, 0.11f);
+    addJet(nozzle,
+           {{0.07f, 0, rgb(0xffffff)}, {0.12f, 0.3f, rgb(0xa8f0ff, 0.8f)}, {0, 1.3f, rgb(0x20c8ff, 0.1f)}},
+           materials.light, 0.07f);
+
+    ParticleSystem& tongues = addEmitter(nozzle, "tongues", materials.glow, kBackwards);
+    tongues.rate = 70;
+    tongues.angle = 5;
+    tongues.speed = {9, 13};
+    tongues.lifetime = {0.14f, 0.22f};
+    tongues.size = {0.55f, 0.8f};
+    tongues.sizeOverLife = {0.8f, 1, 0.7f, 0.3f};
+    tongues.colorOverLife = {rgb(0x40b0ff, 0.5f), rgb(0x4070ff, 0.3f), rgb(0xff8a30, 0.8f), rgb(0xff5010, 0)};
+}
+
+}  // namespace
+
+Template exhaustSmoke(Vec3 exhaust) {
+    Template smoke = hidden("smoke");
+    for (const float side : kSides) {
+        ParticleSystem& puffs =
+            addBillows(addOnSide(smoke, side, exhaust), "puffs", effectMaterials().smoke, kBackwards);
+        puffs.rate = 6;
+        puffs.angle = 18;
+        puffs.speed = {1.2f, 2};
+        puffs.drag = 1.8f;
+        puffs.gravity = {0, 0.7f, 0};
+        puffs.lifetime = {0.6f, 0.95f};
+        puffs.size = {0.5f, 0.8f};
+        puffs.colorOverLife = {rgb(0xffffff, 0.5f), rgb(0xf2f5fa, 0.3f), rgb(0xe8eef8, 0)};
+    }
+    return smoke;
+}
+
+Template nitroFlames(Vec3 exhaust) {
+    Template nitro = hidden("nitro");
+    Template& ignition = nitro.addChild("ignition");
+    ignition.pose.position = {0, exhaust.y + 0.2f, exhaust.z - 0.4f};
+    addFlash(ignition, effectMaterials().ring, 3.6f, 0.28f, 0x40c0ff);
+    for (const float side : kSides) addFlame(addOnSide(nitro, side, exhaust));
+    return nitro;
+}
+
+Template lampTrails(Vec3 tailLamp) {
+    constexpr int kRows = 5;
+    constexpr float kLength = 3.2f;
+    MeshBuilder mesh;
+    mesh.addSheet(kRows, 3, [](int row, int column) -> SurfacePoint {
+        const float left = 1 - float(row) / (kRows - 1);
+        const float halfWidth = glm::mix(0.05f, 0.17f, left);
+        return {{float(column - 1) * halfWidth, 0, (left - 1) * kLength},
+                {1, 1, 1, column == 1 ? left * left * 0.9f : 0}};
+    });
+    const auto ribbon = mesh.build();
+
+    Template trail = hidden("trail");
+    for (const float side : kSides) {
+        auto& renderer = addOnSide(trail, side, tailLamp).add<engine::MeshRenderer>();
+        renderer.mesh = ribbon;
+        renderer.material = effectMaterials().veil;
+        renderer.tint = {1, 0, 0, 0.6f};
+        renderer.drawDistance = 70;
+    }
+    return trail;
+}
+
+Template hitSparks() {
+    Template hit = hidden("hit", {0, 0.8f, 0.9f});
+    addSparks(hit, 26, 15).rate = 60;
+    hit.children.back().get<ParticleSystem>().duration = 0.35f;
+    Template& impact = hit.addChild("impact");
+    impact.pose.position = {0, 0.8f, 0.6f};
+    addFlash(impact, effectMaterials().star, 5, 0.22f, 0xffd060);
+    return hit;
+}
+
+Template explosion() {
+    const EffectMaterials& materials = effectMaterials();
+    Template blast = hidden("explosion", {0, 1, 0.4f});
+
+    ParticleSystem& smoke = addBillows(blast, "smoke", materials.smoke, kUpwards);
+    smoke.delay = 0.12f;
+    smoke.burst = 8;
+    smoke.rate = 10;
+    smoke.duration = 0.6f;
+    smoke.radius = 1.2f;
+    smoke.angle = 65;
+    smoke.speed = {3, 6};
+    smoke.drag = 2.6f;
+    smoke.gravity = {0, 3, 0};
+    smoke.lifetime = {0.85f, 1.25f};
+    smoke.size = {2.2f, 3.2f};
+    smoke.colorOverLife = {rgb(0x70301a, 0.7f), rgb(0x3c363c, 0.8f), rgb(0x5c5a64, 0.45f), rgb(0x8a8a94, 0)};
+
+    ParticleSystem& fire = addBillows(blast, "fire", materials.fire, kUpwards);
+    fire.burst = 14;
+    fire.rate = 24;
+    fire.duration = 0.3f;
+    fire.radius = 1;
+    fire.angle = 95;
+    fire.speed = {4, 9};
+    fire.drag = 5;
+    fire.gravity = {0, 7, 0};
+    fire.lifetime = {0.45f, 0.75f};
+    fire.size = {2, 3.2f};
+    fire.colorOverLife = {rgb(0xffffd8), rgb(0xffdc38), rgb(0xff8c14), rgb(0xe03c10, 0.8f), rgb(0x501c14, 0)};
+
+    addSparks(blast, 40, 24).angle = 50;
+    addFlash(blast, materials.ring, 13, 0.45f, 0xffb050).faceCamera = false;
+    addFlash(blast, materials.star, 12, 0.25f, 0xffc860);
+    return blast;
+}
+
+Template speedLines() {
+    constexpr float kAhead = 3;
+    Template wind = hidden(game::resource::kWind, {0, 0, kAhead});
+    for (int layer = 0; layer < game::camera_layout::kWindLayers; ++layer) {
+        const auto outwards = static_cast<float>(layer);
+        ParticleSystem& lines = addEmitter(wind, std::to_string(layer), effectMaterials().streak, kBackwards);
+        lines.shape = ParticleSystem::Shape::Ring;
+        lines.radius = kAhead * (0.34f + 0.1f * outwards);
+        lines.oval = 1.9f - 0.25f * outwards;
+        lines.angle = 0;
+        lines.rate = 9;
+        lines.speed = {1.1f, 1.6f};
+        lines.lifetime = {0.8f, 1};
+        lines.size = {0.012f, 0.024f + 0.006f * outwards};
+        lines.stretch = 0.55f;
+        lines.colorOverLife = {rgb(0xffffff, 0), rgb(0xffffff, 0.5f), rgb(0xeaf6ff, 0.6f),
+                               rgb(0xeaf6ff, 0.2f)};
+    }
+    return wind;
+}
+
+}  // namespace content
