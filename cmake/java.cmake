@@ -1,0 +1,13 @@
+# Looks for a JDK, which only the Android variant of the SDK needs. Sets FOURLANE_JAVA_HOME if there is one;
+# -DFOURLANE_JAVA=OFF builds as if there were none.
+
+option(FOURLANE_JAVA "Build the Java bridge if a JDK is installed" ON)
+
+if(FOURLANE_JAVA)
+    foreach(home $ENV{JAVA_HOME} /usr/lib/jvm/default-java)
+        if(EXISTS ${home}/bin/javac AND EXISTS ${home}/include/jni.h)
+            set(FOURLANE_JAVA_HOME ${home})
+            break()
+        endif()
+    endforeach()
+endif()
