@@ -67,8 +67,10 @@ Ref<Asset> Bundle::decode(AssetId id, AssetType type) {
     return asset;
 }
 
-BundleRequest::BundleRequest(std::filesystem::path file)
-    : result_(std::async(std::launch::async, Bundle::open, std::move(file))) {}
+BundleRequest::BundleRequest(std::filesystem::path file, bool wait)
+    : result_(std::async(std::launch::async, Bundle::open, std::move(file))) {
+    if (wait) result_.wait();
+}
 
 bool BundleRequest::done() const {
     return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

@@ -55,7 +55,8 @@ private:
 /// Opens a bundle in the background.
 class BundleRequest {
 public:
-    explicit BundleRequest(std::filesystem::path file);
+    /// With `wait` the request is done when it is made, so that a simulated run does not depend on the disk.
+    BundleRequest(std::filesystem::path file, bool wait);
 
     bool done() const;
 

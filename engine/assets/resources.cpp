@@ -4,6 +4,10 @@
 
 namespace engine {
 
+std::filesystem::path Resources::shippedFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "fourlane";
+}
+
 Resources::Resources(const std::filesystem::path& folder)
     : streamingAssets_(folder / kStreamingFolder), builtIn_(Bundle::open(folder / kBuiltInFile)) {}
 

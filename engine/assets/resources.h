@@ -28,6 +28,11 @@ public:
     static constexpr std::string_view kBuiltInFile = "builtin.bundle";
     static constexpr std::string_view kStreamingFolder = "StreamingAssets";
 
+    bool waitForBundles = false;  ///< What to ask of a BundleRequest.
+
+    /// Where the build and the installer put the content, seen from the running program.
+    static std::filesystem::path shippedFolder();
+
     /// No content but what `put` adds.
     Resources() = default;
 

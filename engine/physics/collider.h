@@ -68,6 +68,9 @@ public:
     void allow(int layer, int other);
     bool allows(int layer, int other) const { return (partners_[layer] & layerMask(other)) != 0; }
 
+    /// Objects on a layer that collides with nothing are only on show: physics leaves them alone.
+    bool simulates(int layer) const { return partners_[layer] != 0; }
+
     void describe(Archive& archive) override { archive(partners_); }
 
 private:

@@ -57,9 +57,18 @@ Physics::~Physics() = default;
 
 void Physics::step() {
     const auto colliders = scene().running<Collider>();
-    for (Collider& collider : colliders) takePose(collider);
+    const auto matrices = scene().running<LayerMatrix>();
+    for (Collider& collider : colliders) {
+        if (matrices.empty() || matrices.front().simulates(collider.object().layer())) {
+            takePose(collider);
+        } else {
+            collider.proxy_.reset();
+        }
+    }
     world_->bullet.stepSimulation(kFixedStep, 0);
-    for (Collider& collider : colliders) returnPose(collider);
+    for (Collider& collider : colliders) {
+        if (collider.proxy_) returnPose(collider);
+    }
     reportContacts();
 }
 
@@ -85,6 +94,7 @@ void Physics::takePose(Collider& collider) {
         proxy.body->activate();
     if (!proxy.body->isActive()) return;
     proxy.body->setLinearVelocity(toBullet(body.velocity));
+    if (proxy.suspension && proxy.suspension->holding()) return;
     proxy.body->applyCentralForce(toBullet(force + (body.useGravity ? kGravity * body.mass : Vec3(0))));
 }
 

@@ -21,8 +21,9 @@ constexpr float kTyreGrip = glm::radians(1.5f);     ///< A smaller twist in one 
 constexpr float kFastestTilt = glm::radians(7.0f);  ///< In one step.
 
 constexpr float kRiseMemory = 0.1f;
-constexpr float kLeapRise = 11;     ///< Units a second.
-constexpr float kLeapLevel = 0.9f;  ///< The least y of the normal at take-off.
+constexpr float kLeapRise = 11;       ///< Units a second.
+constexpr float kLeapEasing = 0.75f;  ///< The push has fallen to this share of what it lately was.
+constexpr float kLeapLevel = 0.9f;    ///< The least y of the normal at take-off.
 constexpr float kLandingSeconds[] = {0.4f, 0.8f, 1.2f};
 constexpr float kLandingHeight = 60;
 
@@ -76,7 +77,7 @@ Pose Suspension::settle(const Pose& simulated, Vec3 travel) {
         letGo();
         travel = body_.velocity = Vec3(0);
     }
-    if (!holding_ && !land(simulated)) return simulated;
+    if (!holding_ && !land(simulated, body_.velocity + travel / kFixedStep)) return simulated;
     return hold(simulated, travel);
 }
 
@@ -95,14 +96,15 @@ Suspension::Footing Suspension::feel(Vec3 position, Quat rotation) {
     return footing;
 }
 
-bool Suspension::land(const Pose& pose) {
+bool Suspension::land(const Pose& pose, Vec3 velocity) {
     // A flying body may meet the road with any side.
     for (const Vec3& side : {-kUp, kForward, kRight, -kRight, -kForward, kUp}) {
         const auto hit =
             Physics::current().raycast(through(pose.position, pose.rotation * side), groundLayers_);
         if (!hit) continue;
-        if (hit->normal.y >= kSteep && glm::dot(pose.position - hit->point, hit->normal) > kTouchDown)
-            return false;
+        const float gap = glm::dot(pose.position - hit->point, hit->normal);
+        const bool rising = glm::dot(velocity, hit->normal) > 0;
+        if (hit->normal.y >= kSteep && gap > (rising ? -kTouchDown : kTouchDown)) return false;
         normal_ = hit->normal;
         attitude_ = pose.rotation;
         return holding_ = true;
@@ -160,7 +162,7 @@ Pose Suspension::hold(const Pose& simulated, Vec3 travel) {
 bool Suspension::shouldLeap(const Pose& pose, float speed, float depth) {
     const float push = std::min(depth / kFixedStep, speed / 2);
     rise_ = std::lerp(rise_, push, kRiseMemory);
-    if (rise_ < kLeapRise || push > rise_ || normal_.y < kLeapLevel) return false;
+    if (rise_ < kLeapRise || push > rise_ * kLeapEasing || normal_.y < kLeapLevel) return false;
 
     const Vec3 ahead = glm::normalize(flatten(pose.rotation * kForward, kUp)) * speed;
     return std::ranges::all_of(kLandingSeconds, [&](float seconds) {

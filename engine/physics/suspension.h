@@ -20,6 +20,9 @@ public:
     /// far the game had moved it before that.
     Pose settle(const Pose& simulated, Vec3 travel);
 
+    /// While it holds, the ground takes up all forces on the body.
+    bool holding() const { return holding_; }
+
 private:
     struct Wheel {
         Handle<WheelCollider> collider;
@@ -35,7 +38,7 @@ private:
     };
 
     Footing feel(Vec3 position, Quat rotation);
-    bool land(const Pose& pose);
+    bool land(const Pose& pose, Vec3 velocity);
     Pose hold(const Pose& simulated, Vec3 travel);
     bool shouldLeap(const Pose& pose, float speed, float depth);
     void letGo();
