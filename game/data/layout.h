@@ -9,6 +9,7 @@ namespace game {
 inline constexpr int kLaneCount = 4;
 inline constexpr int kRivalCount = 5;
 inline constexpr int kCarCount = kRivalCount + 1;
+inline constexpr int kPodiumPlaces = 3;
 inline constexpr int kCarModelCount = 7;
 inline constexpr int kWheelStyleCount = 10;
 inline constexpr int kPaintCount = 12;
