@@ -1,0 +1,80 @@
+#include "content/tracks/map_template.h"
+
+#include "content/tracks/course.h"
+#include "content/tracks/explosives.h"
+#include "content/worlds/world.h"
+#include "engine/physics/collider.h"
+
+namespace content {
+namespace {
+
+using engine::Collider;
+using engine::CollisionMesh;
+using engine::Template;
+
+constexpr float kExplosiveMass = 40;
+constexpr float kExplosiveKnock = 26;
+constexpr engine::Vec3 kExplosiveSize{1.3f, 1.8f,
+                                      1.3f};  ///< A little smaller than it looks, in the player's favour.
+
+Template slots(std::string name, const Course& course, engine::Pose (Course::*slotPose)(int) const) {
+    Template group(std::move(name));
+    for (int slot = 0; slot < game::kCarCount; ++slot) group.addChild("slot").pose = (course.*slotPose)(slot);
+    return group;
+}
+
+Template roadSurface(const Course& course) {
+    constexpr int kAcross = RoadSection::kPointCount;
+    std::vector<engine::Vec3> positions;
+    std::vector<CollisionMesh::Triangle> triangles;
+    for (const RoadSection& section : course.sections()) {
+        const int row = static_cast<int>(positions.size());
+        positions.insert(positions.end(), section.points.begin(), section.points.end());
+        for (int far = row; row > 0 && far < row + kAcross - 1; ++far) {
+            const int near = far - kAcross;
+            triangles.insert(triangles.end(), {{near, far, far + 1}, {near, far + 1, near + 1}});
+        }
+    }
+
+    Template road("road surface");
+    road.tag = game::tag::kRoad;
+    road.layer = game::layer::kRoad;
+    Collider& collider = road.add<Collider>();
+    collider.shape = Collider::Shape::Mesh;
+    collider.mesh = engine::share(CollisionMesh(std::move(positions), std::move(triangles)));
+    return road;
+}
+
+Template explosives(const Course& course) {
+    Template model("explosive");
+    model.tag = game::tag::kExplosive;
+    model.layer = game::layer::kExplosive;
+    auto& body = model.add<engine::RigidBody>();
+    body.mass = kExplosiveMass;
+    body.knockAwaySpeed = kExplosiveKnock;
+    Collider& collider = model.add<Collider>();
+    collider.size = kExplosiveSize;
+    collider.centre = {0, 1, 0};
+    model.addChild(explosiveLook(course));
+
+    Template group("explosives");
+    for (const ExplosiveSite& site : explosiveSites(course)) group.addChild(model).pose = site.pose;
+    return group;
+}
+
+}  // namespace
+
+Template mapTemplate(int mapIndex) {
+    const Course course(mapIndex);
+    Template map(fmt::format("Map{:02}", mapIndex + 1));
+    map.addChild(slots("start slots", course, &Course::startSlot));
+    map.addChild(slots("finish slots", course, &Course::finishSlot));
+    map.addChild("finish camera").pose = course.finishCamera();
+    map.addChild(victoryMarker(course)).active = false;
+    map.addChild(roadSurface(course));
+    map.addChild(explosives(course));
+    map.addChild(world(course));
+    return map;
+}
+
+}  // namespace content
