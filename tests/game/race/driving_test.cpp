@@ -1,0 +1,164 @@
+#include "game/launch/game.h"
+#include "game/paths/mapdata.h"
+#include "game/race/aimove.h"
+#include "game/race/smooth_follow.h"
+#include "game/ui/shared_state.h"
+#include "tests/game/game_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+struct DrivingTest : GameTest {
+    DrivingTest() : GameTest({.framesPerSecond = 100}) {}
+
+    /// Alone on the road: the rivals stay on the grid, out of the way.
+    void start(int level, bool explosives = false) {
+        game.setLevel(level);
+        game.launchToMenu();
+        game.scene().find("explosives").setActive(explosives);
+        while (!game.scene().running<Aimove>().empty()) {
+            Aimove& rival = game.scene().running<Aimove>().front();
+            rival.object().get<engine::Collider>().setEnabled(false);
+            rival.setEnabled(false);
+        }
+        game.press(game.openRoad());
+        game.frame();
+    }
+
+    void driveTo(int point) {
+        ASSERT_TRUE(game.runUntil([&] { return player().next_step >= point; }, 200));
+    }
+
+    void dropExplosiveOnPlayer(int index) {
+        game.scene().find("explosives").child(index).setPosition(player().object().pose().apply({0, 0, 3}));
+        game.run(0.1);
+    }
+};
+
+TEST_F(DrivingTest, AFlickChangesOneLaneAndAHeldSwipeSeveral) {
+    start(11);
+    const struct {
+        float pixels;
+        double seconds;
+        int lane;
+    } swipes[] = {{100, 0.2, 1}, {101, 0.09, 2}, {-150, 0.4, 0}, {150, 0.4, 3}};
+    for (const auto& swipe : swipes) {
+        // Each second swipe begins just after the point that it is measured from was renewed.
+        game.moveTo(game.openRoad() + Vec2(swipe.pixels, 0));
+        game.run(swipe.seconds);
+        game.moveTo(game.openRoad());
+        game.run(0.51 - swipe.seconds);
+        EXPECT_EQ(player().next_path, swipe.lane) << swipe.pixels;
+    }
+}
+
+TEST_F(DrivingTest, ThrottleCoastingAndNitroKeepToTheCarsLimits) {
+    start(11);
+    PlayerMove& car = player();
+    game.run(6);
+    EXPECT_NEAR(car.speed, car.speedMax, 0.3f);
+
+    game.release();
+    NitroBoost::car_UpMoveSpeed = true;
+    game.run(2.9);
+    EXPECT_NEAR(car.speed, car.speedUPMax, 0.11f);
+    EXPECT_NEAR(game.scene().find("Main Camera").get<engine::Camera>().fieldOfView, 90, 0.1f);
+    game.run(0.15);
+    EXPECT_FALSE(NitroBoost::car_UpMoveSpeed);
+
+    game.run(11);
+    const Vec3 stopped = car.object().position();
+    game.run(2);
+    EXPECT_EQ(car.speed, 0);
+    EXPECT_LT(glm::distance(car.object().position(), stopped), 0.01f);
+}
+
+TEST_F(DrivingTest, AFallenCarIsPutBackSixtyPoints) {
+    start(11);
+    driveTo(200);
+    const int fellAt = player().next_step;
+    player().object().setPosition(player().object().position() + Vec3(0, -80, 0));
+    game.run(1.4);
+    EXPECT_FALSE(player().Carbool_nextStep || PlayerMove::Car_cs);
+    ASSERT_TRUE(game.runUntil([&] { return player().Carbool_nextStep; }, 0.2));
+    EXPECT_EQ(player().next_step, fellAt - 60);
+    EXPECT_TRUE(game.runUntil([] { return PlayerMove::Car_cs; }, 2));
+    driveTo(fellAt + 20);
+}
+
+TEST_F(DrivingTest, AShieldAbsorbsOneBlastAndBlinksAndTheNextOneExplodes) {
+    store().setInt("shield", 1);
+    start(11, true);
+    game.run(2.5);
+    dropExplosiveOnPlayer(0);
+    EXPECT_EQ(MenuCounters::Int_Shield, 0);
+    EXPECT_EQ(player().object().layer(), layer::kBlinkingCar);
+    const auto& paint =
+        player().object().child({car_layout::kBody, car_layout::kPaint}).get<engine::MeshRenderer>();
+    EXPECT_FALSE(paint.enabled());
+    dropExplosiveOnPlayer(1);
+    EXPECT_FALSE(player().Car_baozha) << "a second blast during the blink costs nothing";
+
+    game.run(3);
+    EXPECT_TRUE(paint.enabled());
+    EXPECT_EQ(player().object().layer(), layer::kCar);
+    dropExplosiveOnPlayer(2);
+    ASSERT_TRUE(player().Car_baozha);
+    const int hitAt = player().next_step;
+    ASSERT_TRUE(game.runUntil([&] { return !player().Car_baozha; }, 1.6));
+    EXPECT_EQ(player().next_step, hitAt - 16);
+}
+
+TEST_F(DrivingTest, AParkedCarHasFinishedEvenIfItMissedTheEndOfItsLane) {
+    start(11);
+    ASSERT_TRUE(game.runUntil([&] { return !player().Move_Todestination; }, 100));
+    ASSERT_FALSE(PlayerMove::Gover);
+    player().object().setPosition(player().object().pose().apply({0, 0, 30}));
+    ASSERT_TRUE(game.runUntil([&] { return player().todestination; }, 5));
+    game.frame();
+    EXPECT_TRUE(PlayerMove::Gover && SmoothFollow::Bool_GameOver);
+    EXPECT_TRUE(Game::map().child(map_layout::kVictory).activeSelf());
+}
+
+TEST_F(DrivingTest, ACarAtRestOnItsFinishSlotParksWithoutANaN) {
+    start(11);
+    game.release();
+    game.run(1);
+    const Vec3 slot = Game::map().child({map_layout::kFinishSlots, 0}).position();
+    player().object().setPosition(slot);
+    player().next_step = static_cast<int>(Mapdata::mapPaths()[10].roads[0].data.size());
+    ASSERT_TRUE(game.runUntil([&] { return player().todestination; }, 1));
+    EXPECT_LT(glm::distance(player().object().position(), slot), 0.1f);
+}
+
+struct SteepMap : DrivingTest, testing::WithParamInterface<int> {};
+
+TEST_P(SteepMap, ACarThatStopsOrFallsWhereTheRoadIsSteepestCanGoOn) {
+    start(GetParam());
+    PlayerMove& car = player();
+    int stops = 0;
+    for (int next = 0; !PlayerMove::Gover; next = car.next_step + 15) {
+        ASSERT_TRUE(game.runUntil(
+            [&] { return PlayerMove::Gover || (car.next_step >= next && car.object().up().y < 0.45f); },
+            200));
+        if (PlayerMove::Gover) break;
+        const int stoppedAt = car.next_step;
+        game.release();
+        car.speed = 0;
+        game.run(2);
+        ASSERT_EQ(car.T_underfoot(), 4) << stoppedAt;
+        game.press(game.openRoad());
+        if (++stops % 2 == 0) car.Car_baozha = true;
+        ASSERT_TRUE(game.runUntil([&] { return car.next_step > stoppedAt + 5; }, 40)) << stoppedAt;
+    }
+    EXPECT_GT(stops, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, SteepMap, testing::Values(3, 4, 5, 6, 9, 16, 20, 22, 27),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,26 @@
+// The commands of `playtest`. Each returns the program's exit status.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "tools/playtest/harness/drivers.h"
+
+namespace playtest {
+
+/// Prints the road table of map `number`, from 1, as CSV.
+int printRoads(int number);
+
+struct RaceOptions {
+    HarnessSettings harness;
+    std::optional<int> level;
+    std::optional<int> car;
+    DriverKind driver = DriverKind::Skilled;
+    std::filesystem::path trace;
+    std::filesystem::path shots;
+    double shotSeconds = 2;
+};
+
+int race(const RaceOptions& options);
+
+}  // namespace playtest

@@ -1,0 +1,61 @@
+// playtest: the whole game on a simulated clock, driven by script. For development; it is not installed.
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/log.h"
+#include "game/data/layout.h"
+#include "game/paths/mapdata.h"
+#include "tools/playtest/commands/commands.h"
+
+namespace {
+
+using namespace playtest;
+
+void addRoads(CLI::App& app, int& status) {
+    const auto map = std::make_shared<int>();
+    CLI::App* command = app.add_subcommand("roads", "Print a map's road table as CSV");
+    command->add_option("--map", *map)->required()->check(CLI::Range(1, game::Mapdata::kMapCount));
+    command->callback([map, &status] { status = printRoads(*map); });
+}
+
+void addRace(CLI::App& app, int& status) {
+    const auto options = std::make_shared<RaceOptions>();
+    const std::map<std::string, DriverKind> drivers{
+        {"hold", DriverKind::Hold}, {"skilled", DriverKind::Skilled}, {"monkey", DriverKind::Monkey}};
+    CLI::App* command =
+        app.add_subcommand("race", "Launch, race until all six cars have parked, take the reward");
+    command->add_option("--level", options->level, "Presets the save")->check(CLI::PositiveNumber);
+    command->add_option("--car", options->car, "Presets the save")
+        ->check(CLI::Range(0, game::kCarModelCount - 1));
+    command->add_option("--seed", options->harness.runtime.seed);
+    command->add_option("--driver", options->driver)->transform(CLI::CheckedTransformer(drivers));
+    command->add_option("--fps", options->harness.framesPerSecond, "Simulated frames a second")
+        ->check(CLI::Range(5, 1000));
+    command->add_option("--data-dir", options->harness.runtime.dataFolder,
+                        "Without it the save is a temporary one");
+    command->add_option("--trace", options->trace, "CSV file: a row for each car in each step");
+    command->add_option("--shots", options->shots, "Folder for pictures of the race");
+    command->add_option("--shot-every", options->shotSeconds, "Seconds between pictures")
+        ->check(CLI::PositiveNumber);
+    command->callback([options, &status] { status = race(*options); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Fourlane by script", "playtest");
+    app.require_subcommand(1);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("playtest: {}\n", error.what()); });
+    int status = EXIT_FAILURE;
+    addRoads(app, status);
+    addRace(app, status);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& failure) {
+        engine::logError(fmt::format("playtest: {}", failure.what()));
+    }
+    return status;
+}
