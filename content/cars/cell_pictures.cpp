@@ -1,28 +1,17 @@
 #include "content/cars/cars.h"
 #include "content/cars/showroom.h"
+#include "content/cars/studio.h"
 #include "content/cars/wheels.h"
 #include "content/kit/shapes.h"
-#include "engine/platform/offscreen.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
 #include "game/data/layout.h"
 
 namespace content {
 namespace {
 
 using engine::Template;
-using engine::Vec2;
 using engine::Vec3;
 namespace layout = game::car_layout;
-
-struct Framing {
-    glm::ivec2 size;  ///< Canvas units, and pixels.
-    Vec3 target;
-    Vec3 towardsEye;
-    float height;  ///< Units from the bottom of the picture to its top.
-};
 
 constexpr Framing kCarFraming{{236, 168}, {0, 0.52f, 0}, {0.62f, 0.34f, -0.72f}, 3.45f};
 constexpr Framing kWheelFraming{{164, 164}, Vec3(0), {0.3f, 0.12f, -1}, 0.95f};
@@ -62,37 +51,6 @@ Template paintOnShow(int index) {
     renderer.material = paint(index);
     return drop;
 }
-
-class Studio {
-public:
-    engine::Ref<engine::Sprite> photograph(const Template& subject, const Framing& framing) {
-        constexpr int kOversampling = 3;
-        constexpr float kFieldOfView = 20;
-        scene_.clear();
-        scene_.instantiate(subject);
-
-        const Vec3 back = glm::normalize(framing.towardsEye);
-        const float distance = framing.height / 2 / std::tan(glm::radians(kFieldOfView / 2));
-        Template tripod("camera");
-        tripod.pose = {framing.target + back * distance, engine::lookRotation(-back)};
-        auto& camera = tripod.add<engine::Camera>();
-        camera.fieldOfView = kFieldOfView;
-        camera.clear = engine::Camera::Clear::Color;
-        camera.clearColor = engine::Color(0);
-        camera.atmosphere = showroomLight();
-        scene_.instantiate(tripod);
-
-        surface_.resize(framing.size * kOversampling);
-        renderer_.draw(scene_);
-        engine::Texture picture(renderer_.screenshot().shrunk(framing.size.x, framing.size.y));
-        return engine::share(engine::Sprite(engine::share(std::move(picture)), Vec2(framing.size)));
-    }
-
-private:
-    engine::Scene scene_;
-    engine::Offscreen surface_{kCarFraming.size};
-    engine::Renderer renderer_{surface_};
-};
 
 }  // namespace
 

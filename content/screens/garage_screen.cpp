@@ -1,3 +1,4 @@
+#include "content/cars/showroom.h"
 #include "content/screens/parts.h"
 #include "content/screens/screens.h"
 #include "engine/ui/ui_tab.h"
@@ -14,7 +15,8 @@ constexpr float kTabHeight = 112;
 void addStars(Template& parent, std::string name, At at, float size) {
     Template& row = box(parent, std::move(name), at);
     for (int i = 0; i < layout::kStarCount; ++i) {
-        Template& slot = badge(row, {0.94f * size * static_cast<float>(i - layout::kStarCount / 2), 0}, icon::star(), size);
+        Template& slot = badge(row, {0.94f * size * static_cast<float>(i - layout::kStarCount / 2), 0},
+                               icon::star(), size);
         slot.get<UiImage>().color = rgb(0x10185a, 0.6f);
         badge(slot, {}, icon::star(), size);
     }
@@ -29,7 +31,8 @@ void addTitle(Template& garage) {
     addStars(rating, layout::kStars, {}, 68);
 }
 
-void addGauge(Template& card, float y, const layout::Gauge& gauge, const Icon& sign, const Words& words, const Plate& look) {
+void addGauge(Template& card, float y, const layout::Gauge& gauge, const Icon& sign, const Words& words,
+              const Plate& look) {
     Template& row = box(card, "gauge", {0, y, kLeft});
     badge(row, {56, 0}, sign, 60);
     text(row, "chinese", {96, 14}, words.chinese, 30, kLabel, 0, UiText::Align::Left);
@@ -40,14 +43,16 @@ void addGauge(Template& card, float y, const layout::Gauge& gauge, const Icon& s
 
 /// The figures of the car on show, and beside them the buy button, which lies over the mark of a chosen car.
 void addFigures(Template& garage) {
-    Template& card = plate(garage, "figures", {0, kShelfHeight + kTabHeight + 132, kBottom}, {1040, 236}, kGlass);
+    Template& card =
+        plate(garage, "figures", {0, kShelfHeight + kTabHeight + 132, kBottom}, {1040, 236}, kGlass);
     animate(card, Motion::SlideIn, {0, -300}, 0.35f);
     addGauge(card, 70, layout::kSpeed, icon::gauge(), {"速度", "SPEED"}, kBlue);
     addGauge(card, 0, layout::kAcceleration, icon::bolt(), {"加速", "ACCEL"}, kGold);
     addGauge(card, -70, layout::kTopSpeed, icon::nitro(), {"极速", "MAX"}, kRed);
 
     constexpr At kAction{-176, 0, kRight};
-    Template& chosen = plate(card, "in use", kAction, {292, 168}, flat(rgb(0x3cf0b4, 0.1f), rgb(0x3cf0b4, 0.2f)));
+    Template& chosen =
+        plate(card, "in use", kAction, {292, 168}, flat(rgb(0x3cf0b4, 0.1f), rgb(0x3cf0b4, 0.2f)));
     badge(chosen, {-88, 0}, icon::tick(), 64).get<UiImage>().color = rgb(0x8df03c);
     caption(chosen, {38, 0}, {"使用中", "IN USE"}, 46);
 
@@ -65,7 +70,8 @@ void addMoney(Template& garage) {
 
 void addTab(Template& shelf, int number, int page, const Icon& sign, const Words& words) {
     constexpr Vec2 kSize{340, kTabHeight};
-    Template& tab = button(shelf, "tab", {346.0f * static_cast<float>(number - 1), kTabHeight / 2 + 2, kTop}, kSize, kSlate.slanted());
+    Template& tab = button(shelf, "tab", {346.0f * static_cast<float>(number - 1), kTabHeight / 2 + 2, kTop},
+                           kSize, kSlate.slanted());
     tab.add<engine::UiTab>().page = page;
     plate(tab, "chosen", {}, kSize, kGold.slanted()).active = number == 0;
     badge(tab, {-70, 6}, sign, sign.box.x > sign.box.y ? 128 : 76);
@@ -86,7 +92,8 @@ void addGrid(Template& shelf, int page, int columns, float rowHeight) {
 void addShelf(Template& garage) {
     constexpr float kBelowScreen = 100;
     const float height = kShelfHeight + kBelowScreen;
-    Template& shelf = plate(garage, "shelf", {0, kShelfHeight - height / 2, kBottom}, {1096, height}, kCard.rounded(44));
+    Template& shelf =
+        plate(garage, "shelf", {0, kShelfHeight - height / 2, kBottom}, {1096, height}, kCard.rounded(44));
     animate(shelf, Motion::SlideIn, {0, -300}, 0.35f);
     addTab(shelf, 0, layout::kCarGrid.back(), icon::car(), {"赛车", "CARS"});
     addTab(shelf, 1, layout::kWheelGrid.back(), icon::wheel(), {"轮毂", "WHEELS"});
@@ -122,7 +129,7 @@ engine::Template garageScreen() {
     addMoney(garage);
     nextChildIs(garage, layout::kCarGrid.front());
     addShelf(garage);
-    garage.addChild(layout::kTurntable);
+    garage.addChild(showroom());
     return garage;
 }
 
@@ -130,13 +137,15 @@ engine::Template garageCell() {
     namespace cell_layout = game::cell_layout;
     Template cell = sheet("GameImage", 6);
     cell.add<engine::Button>();
-    badge(addCellFace(cell, "locked", candy(0x34449c, 0x1b2468, 0x141b52)), {-32, -34, kTopRight}, icon::lock(), 44);
+    badge(addCellFace(cell, "locked", candy(0x34449c, 0x1b2468, 0x141b52)), {-32, -34, kTopRight},
+          icon::lock(), 44);
 
     nextChildIs(cell, cell_layout::kOwnedMark);
     Template& owned = addCellFace(cell, "owned", candy(0xa8ecff, 0x3f9dff, 0x1a5fd0));
     owned.active = false;
     Template& selected = addCellFace(owned, "selected", candy(0xfff39a, 0xffab1c, 0xc75c08));
-    badge(popIn(plate(selected, "seal", {-28, -28, kTopRight}, Vec2(60), kGreen.thin().round())), {0, 2}, icon::tick(), 40);
+    badge(popIn(plate(selected, "seal", {-28, -28, kTopRight}, Vec2(60), kGreen.thin().round())), {0, 2},
+          icon::tick(), 40);
 
     nextChildIs(cell, cell_layout::kPicture);
     box(cell, "picture", {0, 2}).add<UiImage>();

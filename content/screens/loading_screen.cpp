@@ -35,16 +35,23 @@ engine::Template loadingScreen() {
     Template screen = sheet("Loading");
     screen.get<UiRect>().order = order::kLoading;
     auto& sky = screen.add<UiImage>();
-    sky.sprite = gradientSprite({rgb(0x1838c8), rgb(0x1f86f5), rgb(0x6fdcff), rgb(0x58b0ff), rgb(0x2340c4)});
+    sky.sprite = gradientSprite({rgb(0x1838c8), rgb(0x1f86f5), rgb(0x6fdcff), rgb(0x3a5ce0), rgb(0x1a2488)});
     sky.takesTouches = true;
 
     const SpriteRef cloud = cloudSprite();
     turningRays(screen, {30, 120}, 1500, rgb(0xffffff, 0.6f));
-    addClouds(screen, cloud, {{{-420, 330}, 0.6f, 0.7f}, {{450, 420}, 0.45f, 0.6f}, {{-1000, 480}, 1, 0.7f},
-                              {{-1350, -80}, 1.3f}, {{1050, 260}, 1.2f, 0.8f}, {{1400, -200}, 1}, {{-360, -60}, 0.9f, 0.9f}});
-    picture(screen, "poster", {0, 60}, loopPoster());
-    addClouds(screen, cloud, {{{440, 50}, 0.8f}, {{-400, -300}, 1.2f}, {{330, -250}, 1.0f}, {{-60, -340}, 1.1f}});
-    animate(logo(screen, {0, 690}, 920), Motion::Sway, {0, 8}, 3);
+    addClouds(screen, cloud,
+              {{{-420, 330}, 0.6f, 0.7f},
+               {{450, 420}, 0.45f, 0.6f},
+               {{-1000, 480}, 1, 0.7f},
+               {{-1350, -80}, 1.3f},
+               {{1050, 260}, 1.2f, 0.8f},
+               {{1400, -200}, 1},
+               {{-400, -110}, 1.1f},
+               {{380, -110}, 1.1f}});
+    picture(screen, "poster", {0, 50}, loopPoster());
+    addClouds(screen, cloud, {{{-620, -340}, 1}, {{620, -300}, 0.9f}});
+    animate(logo(screen, {0, 730}, 920), Motion::Sway, {0, 8}, 3);
 
     addTip(screen, -336, icon::finger(), {"滑动变道", "SWIPE TO STEER"});
     addTip(screen, 0, icon::nitro(), {"氮气加速", "NITRO BOOSTS"});

@@ -9,13 +9,15 @@ using namespace ui;
 namespace layout = game::menu_layout;
 
 /// A count with its icon and a plus, all of it one button.
-void addCounter(Template& row, const char* name, const char* textName, float x, float width, const Icon& goods) {
+void addCounter(Template& row, const char* name, const char* textName, float x, float width,
+                const Icon& goods) {
     Template& counter = box(row, name, {x, 0}, {width, 124});
     counter.add<engine::Button>();
     plate(counter, "pill", {14, 0}, {width - 28, 76}, kGlass.round());
     badge(counter, {48, 0, kLeft}, goods, 104);
     text(counter, textName, {14, 0}, "0", 50, kNumeral, width - 176);
-    badge(plate(counter, "more", {-36, 0, kRight}, Vec2(64), kGreen.thin().rounded(22)), {0, 2}, icon::plus(), 40);
+    badge(plate(counter, "more", {-36, 0, kRight}, Vec2(64), kGreen.thin().rounded(22)), {0, 2}, icon::plus(),
+          40);
 }
 
 void addTopRow(Template& menu) {
@@ -30,7 +32,8 @@ void addLevel(Template& menu) {
     Template& level = plate(menu, "level", {0, -404, kTop}, {400, 96}, kGlass.slanted());
     badge(level, {40, 10, kLeft}, icon::flag(), 108);
     text(level, layout::kLevelText, {36, 1}, "", 58, kNumeral, 260);
-    text(plate(level, "tag", {20, -12, kBottom}, {140, 40}, kGold.slanted().thin().rounded(10)), "english", {0, 2}, "LEVEL", 25, kOnWhite);
+    text(plate(level, "tag", {20, -12, kBottom}, {140, 40}, kGold.slanted().thin().rounded(10)), "english",
+         {0, 2}, "LEVEL", 25, kOnWhite);
 }
 
 /// A large button at the side: a picture that breaks out of its plate, and words.
@@ -44,14 +47,17 @@ Template& addDoor(Template& menu, const char* name, At at, const Plate& look, co
 /// Shows that holding drives and swiping steers.
 void addHint(Template& menu) {
     Template& hint = box(menu, "hint", {0, kBannerHeight + 120, kBottom});
-    Template& slider = plate(hint, "slider", {0, 300}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
+    Template& slider =
+        plate(hint, "slider", {0, 316}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
     badge(slider, {50, 0, kLeft}, icon::arrow().mirrored(), 46);
     badge(slider, {-50, 0, kRight}, icon::arrow(), 46);
     Template& touch = animate(box(slider, "touch"), Motion::Sway, {96, 0}, 2.2f);
-    animate(plate(touch, "spot", {}, Vec2(68), flat(rgb(0xfff06a), rgb(0xffa312)).round()), Motion::Pulse, Vec2(0.2f), 1.1f);
+    animate(plate(touch, "spot", {}, Vec2(68), flat(rgb(0xfff06a), rgb(0xffa312)).round()), Motion::Pulse,
+            Vec2(0.2f), 1.1f);
     badge(touch, {14, -76}, icon::finger(), 136);
 
-    animate(caption(hint, {0, 66}, {"按住出发", "HOLD TO DRIVE"}, 88, kGoldNumeral), Motion::Pulse, Vec2(0.05f), 1.1f);
+    animate(caption(hint, {0, 66}, {"按住出发", "HOLD TO DRIVE"}, 88, kGoldNumeral), Motion::Pulse,
+            Vec2(0.05f), 1.1f);
     text(hint, "steer", {0, -56}, "左右滑动变道 · SWIPE TO STEER", 32, kGloss);
 }
 
@@ -60,12 +66,14 @@ void addHint(Template& menu) {
 engine::Template menuScreen() {
     Template menu = sheet("GameMenuPanel");
     addTopRow(menu);
-    logo(menu, {16, -236, kTop}, 640);
+    logo(menu, {0, -236, kTop}, 640);
     addLevel(menu);
     addHint(menu);
     const float doorHeight = kBannerHeight + 400;
-    badge(addDoor(menu, layout::kGarage, {140, doorHeight, kBottomLeft}, kBlue, {"车库", "GARAGE"}), {0, 68}, icon::car(), 232);
-    Template& signin = addDoor(menu, layout::kSignin, {-140, doorHeight, kBottomRight}, kViolet, {"签到", "DAILY GIFT"});
+    badge(addDoor(menu, layout::kGarage, {140, doorHeight, kBottomLeft}, kBlue, {"车库", "GARAGE"}), {0, 62},
+          icon::car(), 244);
+    Template& signin =
+        addDoor(menu, layout::kSignin, {-140, doorHeight, kBottomRight}, kViolet, {"签到", "DAILY GIFT"});
     animate(badge(signin, {0, 78}, icon::gift(), 148), Motion::Pulse, Vec2(0.06f), 1.6f);
 
     nextChildIs(menu, layout::kSettingsPanel);

@@ -132,7 +132,8 @@ SpriteRef raysSprite() {
     constexpr float kBeams = 12;
     return spriteOf(Image::painted(256, 256, [](Vec2 uv) {
         const Vec2 point = uv - 0.5f;
-        const float beam = glm::smoothstep(-0.25f, 0.25f, std::sin(kBeams * std::atan2(point.y, point.x)));
+        const float soft = 0.06f / (glm::length(point) + 0.01f);  // A little over a pixel.
+        const float beam = glm::smoothstep(-soft, soft, std::sin(kBeams * std::atan2(point.y, point.x)));
         const float near = 1 - glm::smoothstep(0.05f, 0.49f, glm::length(point));
         return Color(1, 1, 1, near * glm::mix(beam, 1.0f, 0.7f * near * near));
     }));

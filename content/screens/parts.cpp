@@ -40,28 +40,31 @@ Template& button(Template& parent, std::string name, At at, Vec2 size, const Pla
     return part;
 }
 
-Template& roundButton(Template& parent, std::string name, At at, float diameter, const Plate& look, const Icon& icon) {
+Template& roundButton(Template& parent, std::string name, At at, float diameter, const Plate& look,
+                      const Icon& icon) {
     Template& part = button(parent, std::move(name), at, Vec2(diameter), look.rounded(0.36f * diameter));
-    badge(part, {0, look.lip / 2 - 1}, icon, 2 * std::round(0.28f * diameter * icon.box.x / std::max(icon.box.x, icon.box.y)));
+    badge(part, {0, look.lip / 2 - 1}, icon,
+          2 * std::round(0.28f * diameter * icon.box.x / std::max(icon.box.x, icon.box.y)));
     return part;
 }
 
 Template& closeButton(Template& parent, std::string name, At at, float diameter) {
-    return roundButton(parent, std::move(name), at, diameter, diameter < 100 ? kRed.thin() : kRed, icon::cross());
+    return roundButton(parent, std::move(name), at, diameter, diameter < 100 ? kRed.thin() : kRed,
+                       icon::cross());
 }
 
-Template& actionButton(Template& parent, std::string name, At at, Vec2 size, const Plate& look, const Icon& icon,
-                       const Words& words) {
+Template& actionButton(Template& parent, std::string name, At at, Vec2 size, const Plate& look,
+                       const Icon& icon, const Words& words) {
     Template& part = button(parent, std::move(name), at, size, look.rounded(44));
     const float iconWidth = 2 * std::round(0.29f * size.y);
     const float margin = 0.09f * size.x;
     badge(part, {margin + iconWidth / 2, 6, kLeft}, icon, iconWidth);
-    caption(part, {iconWidth / 2 + 4, 8}, words, 0.34f * size.y);
+    caption(part, {iconWidth / 2 + 4, 5}, words, 0.32f * size.y);
     return part;
 }
 
-Template& text(Template& parent, std::string name, At at, std::string content, float size, const TextStyle& style,
-               float room, UiText::Align align) {
+Template& text(Template& parent, std::string name, At at, std::string content, float size,
+               const TextStyle& style, float room, UiText::Align align) {
     Template& part = box(parent, std::move(name), at, {room, size});
     auto& line = part.add<UiText>();
     line.text = std::move(content);
@@ -85,9 +88,9 @@ Template& caption(Template& parent, At at, const Words& words, float size, const
 
 Template& heading(Template& parent, At at, const Words& words, const Plate& look) {
     Template& part = box(parent, "heading", at);
-    badge(part, {-300, 50}, Icon{icon::flag().placed({55, 58}, 88, 24), Vec2(116)}.mirrored(), 200);
-    badge(part, {300, 50}, Icon{icon::flag().placed({55, 58}, 88, 24), Vec2(116)}, 200);
-    caption(plate(part, "ribbon", {}, {560, 164}, look.slanted()), {0, 8}, words, 66, kNumeral);
+    badge(part, {-284, 64}, Icon{icon::flag().placed({55, 58}, 88, 24), Vec2(116)}.mirrored(), 200);
+    badge(part, {284, 64}, Icon{icon::flag().placed({55, 58}, 88, 24), Vec2(116)}, 200);
+    caption(plate(part, "ribbon", {}, {540, 168}, look.slanted()), {0, 5}, words, 66, kNumeral);
     return part;
 }
 
@@ -117,13 +120,14 @@ Template& logo(Template& parent, At at, float width) {
     const float size = width / 5.4f;
     Template& part = box(parent, "logo", at);
     const Plate lanes[] = {kRed, kGold, kGreen, kBlue};
-    float x = -0.375f * width;
+    float x = -0.372f * width;
     for (const Plate& lane : lanes) {
-        plate(part, "lane", {x, -0.66f * size}, glm::round(Vec2(0.245f * width, 0.26f * size)), lane.slanted().rounded(8).thin());
-        x += 0.235f * width;
+        plate(part, "lane", {x, -0.66f * size}, glm::round(Vec2(0.245f * width, 0.26f * size)),
+              lane.slanted().rounded(8).thin());
+        x += 0.238f * width;
     }
-    text(part, "four", {0.02f * width, 0}, "FOUR", size, kNumeral, 0, UiText::Align::Right);
-    text(part, "lane", {0.03f * width, 0}, "LANE", size, kGoldNumeral, 0, UiText::Align::Left);
+    text(part, "four", {-0.002f * width, 0}, "FOUR", size, kNumeral, 0, UiText::Align::Right);
+    text(part, "lane", {0.008f * width, 0}, "LANE", size, kGoldNumeral, 0, UiText::Align::Left);
     return part;
 }
 
@@ -150,11 +154,14 @@ Template& popIn(Template& part, float delay) {
 }
 
 Icon iconOf(game::Goods goods) {
-    return goods == game::Goods::Money ? icon::coinHeap() : goods == game::Goods::Shield ? icon::shield() : icon::nitro();
+    return goods == game::Goods::Money    ? icon::coinHeap()
+           : goods == game::Goods::Shield ? icon::shield()
+                                          : icon::nitro();
 }
 
 void nextChildIs(Template& parent, int index) {
-    if (std::ssize(parent.children) > index) engine::fail("\"{}\" already has a child {}", parent.name, index);
+    if (std::ssize(parent.children) > index)
+        engine::fail("\"{}\" already has a child {}", parent.name, index);
     while (std::ssize(parent.children) < index) parent.addChild("spare");
 }
 

@@ -1,4 +1,4 @@
-#include "content/screens/painting.h"
+#include "content/screens/poster.h"
 #include "content/screens/screens.h"
 #include "engine/render/font_painter.h"
 
@@ -25,7 +25,8 @@ Image paintNotice(const Notice& notice, const engine::Font& font) {
     constexpr int kHeight = 200;
     constexpr int kTextMiddle = (kWidth + kHeight) / 2 - 10;
     Image image(kWidth, kHeight);
-    blendCentred(image, plateImage(kWhite.rounded(48), {kWidth - 40, kHeight - 24}), kWidth / 2 + 20, kHeight / 2);
+    blendCentred(image, plateImage(kWhite.rounded(48), {kWidth - 40, kHeight - 24}), kWidth / 2 + 20,
+                 kHeight / 2);
     image.blend(plateImage(notice.look.rounded(56), Vec2(kHeight)), 0, 0);
     blendCentred(image, iconImage(notice.sign, 132), kHeight / 2, kHeight / 2 - 5);
 
@@ -54,10 +55,11 @@ std::vector<SpriteRef> popups() {
 }
 
 Image windowIcon() {
-    constexpr int kSize = 128;
-    Image image = plateImage(kBlue.thin().rounded(30), Vec2(kSize));
-    blendCentred(image, iconImage(icon::flag(), 64), 74, 42);
-    blendCentred(image, iconImage(icon::car(), 120), kSize / 2, 80);
+    constexpr int kSize = 256;
+    constexpr int kFinestCar = 6;
+    Image image = plateImage(kBlue.rounded(60), Vec2(kSize));
+    blendCentred(image, iconImage(icon::flag(), 132), 164, 84);
+    blendCentred(image, carPortrait(kFinestCar, 0, kSize), kSize / 2, 160);
     return image;
 }
 

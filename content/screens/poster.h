@@ -1,14 +1,16 @@
-// The key art: a four-lane road that comes out of the distance, through a loop and towards the viewer.
+// The key art. Its cars are the real models, photographed when baking.
 #pragma once
 
 #include "content/screens/painting.h"
 
 namespace content::ui {
 
-/// See-through around the road. Both ends stop short, to be hidden by clouds.
+/// A race through a loop and towards the viewer, see-through around the road.
 SpriteRef loopPoster();
 
-/// White, to be tinted.
+/// From the front and the side.
+engine::Image carPortrait(int model, int paint, int width);
+
 SpriteRef cloudSprite();
 
 }  // namespace content::ui

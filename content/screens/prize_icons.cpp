@@ -24,21 +24,24 @@ std::string coinStack(int x, int y, int count) {
 }  // namespace
 
 Icon icon::coin() {
-    return {fmt::format(R"svg(<circle cx="50" cy="50" r="49" fill="url(#gold)" stroke="#c96a08" stroke-width="2"/>
+    return {
+        fmt::format(R"svg(<circle cx="50" cy="50" r="49" fill="url(#gold)" stroke="#c96a08" stroke-width="2"/>
         <circle cx="50" cy="50" r="36" fill="url(#darkgold)"/>
         <g transform="translate(21 21) scale(.58)"><path d="{0}" transform="translate(0 6)" fill="#d97706" stroke="#d97706" stroke-width="9"/>
         <path d="{0}" fill="#fff6a0" stroke="#fff6a0" stroke-width="9"/></g>
         <path d="M12 36Q20 14 42 9" fill="none" stroke="#fff" stroke-width="5" opacity=".85"/>)svg",
-                        kStarPath)};
+                    kStarPath)};
 }
 
 Icon icon::coinHeap() {
-    return {coinStack(58, 62, 6) + coinStack(21, 72, 4) + coinStack(99, 74, 3) + coin().placed({64, 68}, 46, -12),
-            {120, 92}};
+    return {
+        coinStack(58, 62, 6) + coinStack(21, 72, 4) + coinStack(99, 74, 3) + coin().placed({64, 68}, 46, -12),
+        {120, 92}};
 }
 
 Icon icon::shield() {
-    return {R"svg(<path d="M50 0Q70 13 93 14C95 56 84 84 50 100C16 84 5 56 7 14Q30 13 50 0Z" fill="url(#silver)"/>
+    return {
+        R"svg(<path d="M50 0Q70 13 93 14C95 56 84 84 50 100C16 84 5 56 7 14Q30 13 50 0Z" fill="url(#silver)"/>
         <path d="M50 12Q66 21 83 23C83 55 75 75 50 88C25 75 17 55 17 23Q34 21 50 12Z" fill="#12b88a"/>
         <path d="M50 12V88C25 75 17 55 17 23Q34 21 50 12Z" fill="#3cf0b4"/>
         <path d="M50 28L56 43L71 49L56 55L50 70L44 55L29 49L44 43Z" fill="#fff"/>)svg"};
@@ -56,7 +59,8 @@ Icon icon::nitro() {
 }
 
 Icon icon::gift() {
-    return {R"svg(<path d="M50 28C30-8 4 14 30 28ZM50 28C70-8 96 14 70 28Z" fill="#e88408" stroke="#ffd92e" stroke-width="8"/>
+    return {
+        R"svg(<path d="M50 28C30-8 4 14 30 28ZM50 28C70-8 96 14 70 28Z" fill="#e88408" stroke="#ffd92e" stroke-width="8"/>
         <rect x="11" y="46" width="78" height="53" rx="8" fill="url(#red)"/><rect x="11" y="48" width="78" height="10" fill="#b01238"/>
         <rect x="3" y="29" width="94" height="23" rx="7" fill="#ff6a62"/><rect x="40" y="29" width="20" height="70" fill="url(#gold)"/>)svg"};
 }
@@ -69,7 +73,8 @@ Icon icon::star() {
 }
 
 Icon icon::trophy() {
-    return {fmt::format(R"svg(<path d="M24 15H6C4 38 16 48 32 50M76 15H94C96 38 84 48 68 50" fill="none" stroke="#ffb81c" stroke-width="8"/>
+    return {fmt::format(
+        R"svg(<path d="M24 15H6C4 38 16 48 32 50M76 15H94C96 38 84 48 68 50" fill="none" stroke="#ffb81c" stroke-width="8"/>
         <path d="M43 58H57Q56 74 66 80H34Q44 74 43 58Z" fill="url(#darkgold)"/>
         <path d="M21 4H79C80 42 70 64 50 65C30 64 20 42 21 4Z" fill="url(#gold)"/>
         <path d="M68 8H79C80 42 70 64 50 65Q69 52 68 8Z" fill="#f08a0a" opacity=".55"/>
@@ -78,7 +83,7 @@ Icon icon::trophy() {
         <path d="{}" transform="translate(36 19) scale(.28)" fill="#fff" stroke="#fff" stroke-width="8"/>
         <rect x="25" y="79" width="50" height="20" rx="5" fill="url(#violet)"/>
         <rect x="38" y="85" width="24" height="8" rx="2" fill="#ffe03d"/>)svg",
-                        kStarPath)};
+        kStarPath)};
 }
 
 Icon icon::flag() {
@@ -90,23 +95,25 @@ Icon icon::flag() {
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             shapes += fmt::format(R"(<path d="M{0} {1}l{2} {3}v{2}L{0} {4}Z" fill="{5}" stroke="{5}"/>)",
-                16 + column * kSquare, kWave[column] + row * kSquare, kSquare, kWave[column + 1] - kWave[column],
-                kWave[column] + (row + 1) * kSquare, (row + column) % 2 == 0 ? "#fff" : "#27306e");
+                                  16 + column * kSquare, kWave[column] + row * kSquare, kSquare,
+                                  kWave[column + 1] - kWave[column], kWave[column] + (row + 1) * kSquare,
+                                  (row + column) % 2 == 0 ? "#fff" : "#27306e");
         }
     }
     return {shapes + R"svg(<path d="M12 8V95" stroke="#ffc928" stroke-width="9"/>)svg"};
 }
 
 Icon icon::car() {
-    const std::string wheels = wheel().placed({27, 45}, 25) + wheel().placed({94, 45}, 25);
-    return {R"svg(<path d="M1 9L19 11L18 15H12L14 22H8L7 14H2Z" fill="#e9f0ff"/>
-        <path d="M3 24Q14 20 25 18C40 0 66-2 84 18Q112 21 118 33Q121 42 117 48H6Q0 40 3 24Z" fill="url(#red)"/>
-        <path d="M34 20C44 6 64 5 77 21Z" fill="url(#glass)" stroke="#111743" stroke-width="1.6"/>
-        <path d="M53 9V20" stroke="#111743" stroke-width="2.4"/>
-        <path d="M42 31H82L78 36H43Z" fill="#fff"/><path d="M105 26Q114 29 116 34L106 32Z" fill="#fff6a0"/>
-        <path d="M3 26H11L9 31H2Z" fill="#ffb81c"/>
-        <circle cx="27" cy="45" r="14.5" fill="#111743"/><circle cx="94" cy="45" r="14.5" fill="#111743"/>)svg" + wheels,
-            {120, 60}};
+    return {R"svg(<path d="M9 10L12 19H17L15 10Z" fill="#9fb4dc"/><path d="M1 5L20 8L19 12H3Z" fill="#fff"/>
+        <path d="M2 19Q12 16 24 15C42 2 64 0 82 15Q108 18 118 29Q120 35 117 41H7Q1 33 2 19Z" fill="url(#red)"/>
+        <path d="M36 16C48 7 64 6 76 18Z" fill="url(#glass)" stroke="#111743" stroke-width="1.6"/>
+        <path d="M51 10L49 16" stroke="#111743" stroke-width="2.4"/>
+        <path d="M8 20Q50 18 98 21" fill="none" stroke="#fff" stroke-width="1.6" opacity=".55"/>
+        <path d="M43 26H80L77 30H45Z" fill="#fff"/><path d="M42 37H80V41H42Z" fill="#27306e"/>
+        <path d="M104 23Q112 26 115 30L106 28Z" fill="#fff6a0"/><path d="M2 22H10L8 26H2Z" fill="#ffb81c"/>
+        <circle cx="27" cy="35" r="13.5" fill="#111743"/><circle cx="94" cy="35" r="13.5" fill="#111743"/>)svg" +
+                wheel().placed({27, 35}, 25) + wheel().placed({94, 35}, 25),
+            {120, 49}};
 }
 
 Icon icon::wheel() {
@@ -114,13 +121,15 @@ Icon icon::wheel() {
         <circle cx="50" cy="50" r="32" fill="#111743" stroke="#e3ecff" stroke-width="8"/>)svg";
     for (int degrees = 0; degrees < 360; degrees += 72) {
         shapes += fmt::format(
-            R"svg(<path d="M50 50V20" stroke="#e3ecff" stroke-width="10" transform="rotate({} 50 50)"/>)svg", degrees);
+            R"svg(<path d="M50 50V20" stroke="#e3ecff" stroke-width="10" transform="rotate({} 50 50)"/>)svg",
+            degrees);
     }
     return {shapes + R"svg(<circle cx="50" cy="50" r="8" fill="#ffb81c"/>)svg"};
 }
 
 Icon icon::paint() {
-    return {R"svg(<path d="M50 0C62 22 86 40 86 64C86 112 14 112 14 64C14 40 38 22 50 0Z" fill="url(#violet)"/>
+    return {
+        R"svg(<path d="M50 0C62 22 86 40 86 64C86 112 14 112 14 64C14 40 38 22 50 0Z" fill="url(#violet)"/>
         <path d="M15 72Q32 58 50 70T86 66C84 111 20 111 15 72Z" fill="#ff4f9a"/>
         <path d="M28 54Q31 42 41 31" fill="none" stroke="#fff" stroke-width="7" opacity=".85"/>)svg"};
 }
@@ -130,13 +139,15 @@ Icon icon::medal(std::string_view metal, std::string_view darkMetal) {
         <path d="M70 62H32Q34 78 52 79H70Z"/><path d="M70 44H16Q18 63 40 64H70Z"/><path d="M70 26L1 20Q2 45 28 47H70Z"/></g>)svg",
                                 metal),
                     {180, 120}};
-    return {R"svg(<path d="M64 80L54 116L70 110L80 119L90 88L100 119L110 110L126 116L116 80Z" fill="url(#red)"/>)svg" +
-                wing.shapes + wing.mirrored().shapes +
-                fmt::format(R"svg(<circle cx="90" cy="50" r="48" fill="url(#{})" stroke="#111743" stroke-width="2.4"/>
+    return {
+        R"svg(<path d="M64 80L54 116L70 110L80 119L90 88L100 119L110 110L126 116L116 80Z" fill="url(#red)"/>)svg" +
+            wing.shapes + wing.mirrored().shapes +
+            fmt::format(
+                R"svg(<circle cx="90" cy="50" r="48" fill="url(#{})" stroke="#111743" stroke-width="2.4"/>
         <circle cx="90" cy="50" r="37" fill="url(#{})"/>
         <path d="M51 35Q59 14 80 9" fill="none" stroke="#fff" stroke-width="3.5" opacity=".9"/>)svg",
-                            metal, darkMetal),
-            wing.box};
+                metal, darkMetal),
+        wing.box};
 }
 
 }  // namespace content::ui

@@ -25,16 +25,17 @@ Template& addFace(Template& root, At at, Vec2 size, const Plate& look) {
 }
 
 void addAdvertTag(Template& face, At at) {
-    text(plate(face, "tag", at, {124, 38}, flat(faded(kInk, 0.55f), faded(kInk, 0.55f), 12)), "label", {}, "广告 AD", 24, {});
+    text(plate(face, "tag", at, {124, 38}, flat(faded(kInk, 0.55f), faded(kInk, 0.55f), 12)), "label", {},
+         "广告 AD", 24, {});
 }
 
 Template widget(std::string name, float scale, const Icon& sign, const Words& words) {
-    constexpr float kRoom = 176;
+    constexpr float kRoom = 184;
     Template root = view(std::move(name), Vec2(kRoom / scale));
-    Template& tile = button(root, "button", {}, Vec2(144), kGlass);
+    Template& tile = button(root, "button", {}, Vec2(152), kGlass);
     tile.pose.scale = engine::Vec3(1 / scale);
     badge(tile, {0, 32}, sign, sign.box.x > sign.box.y ? 84 : 64);
-    caption(tile, {0, -30}, words, 28);
+    caption(tile, {0, -31}, words, 27);
     return root;
 }
 
@@ -48,9 +49,11 @@ engine::Template bannerView() {
     look.gloss = 0.08f;
     Template& face = addFace(root, {0, kBannerHeight / 2}, {1040, kBannerHeight - 20}, look);
     badge(face, {92, 2, kLeft}, icon::gamepad(), 124);
-    caption(face, {176, 4, kLeft}, {"发现更多好游戏", "FIND YOUR NEXT GAME"}, 44, kLabel, UiText::Align::Left);
+    caption(face, {176, 0, kLeft}, {"发现更多好游戏", "FIND YOUR NEXT GAME"}, 44, kLabel,
+            UiText::Align::Left);
     addAdvertTag(face, {70, 26});
-    caption(button(root, kDownload, {282, kBannerHeight / 2 + 2}, {220, 100}, kGreen.thin()), {0, 4}, {"下载", "GET"}, 38);
+    caption(button(root, kDownload, {282, kBannerHeight / 2 + 2}, {220, 104}, kGreen.thin()), {0, 1},
+            {"下载", "GET"}, 36);
     roundButton(root, kClose, {456, kBannerHeight / 2 + 2}, 84, kSlate.thin(), icon::cross());
     return root;
 }
@@ -73,7 +76,8 @@ engine::Template interstitialView() {
     animate(badge(stage, {}, icon::gamepad(), 400), Motion::Sway, {0, 10}, 2.4f);
     addAdvertTag(stage, {86, -42, kTopLeft});
     caption(face, {0, -204}, {"发现更多好游戏", "FIND YOUR NEXT GAME"}, 66);
-    popIn(actionButton(root, kDownload, {0, -376}, {520, 160}, kGreen, icon::plus(), {"立即下载", "GET IT NOW"}));
+    popIn(actionButton(root, kDownload, {0, -376}, {520, 160}, kGreen, icon::plus(),
+                       {"立即下载", "GET IT NOW"}));
     popIn(closeButton(root, kClose, {-24, -24, kTopRight}));
     return root;
 }

@@ -71,13 +71,16 @@ void addNitroButton(Template& panel) {
     look.top = rgb(0xffc62e);
     look.bottom = rgb(0xff5a1c);
     look.lipColor = rgb(0xb02f10);
-    Template& nitro = button(panel, layout::kNitroButton, {-166, kControlHeight - 10, kBottomRight}, Vec2(256), look);
+    Template& nitro =
+        button(panel, layout::kNitroButton, {-166, kControlHeight - 10, kBottomRight}, Vec2(256), look);
     animate(nitro, Motion::SlideIn, {340, 0}, 0.4f);
     badge(nitro, {0, 20}, icon::nitro(), 176);
-    text(nitro, "label", {0, 28, kBottom}, "氮气 NITRO", 34, kGloss);
+    text(plate(nitro, "tag", {0, 22, kBottom}, {236, 58}, kGlass.round()), "label", {}, "氮气 NITRO", 31,
+         kGloss);
     Template& count = plate(nitro, "count", {88, 96}, Vec2(92), kBlue.thin().round());
     text(count, layout::kNitroText, {0, 3}, "0", 56, kNumeral, 64);
-    animate(badge(nitro, {-92, 96}, icon::video(), 100), Motion::Pulse, Vec2(0.12f), 0.9f).name = layout::kVideoHint;
+    animate(badge(nitro, {-92, 96}, icon::video(), 100), Motion::Pulse, Vec2(0.12f), 0.9f).name =
+        layout::kVideoHint;
 }
 
 void addRankBadges(Template& card) {
@@ -95,8 +98,8 @@ void addRankBadges(Template& card) {
 }
 
 void addResult(Template& panel) {
-    Template& stage = box(dialog(panel, "result", 0.22f), "stage", {0, kBannerHeight + 370, kBottom});
-    Template& card = animate(plate(stage, "card", {}, {940, 640}, kCard), Motion::SlideIn, {0, -500}, 0.35f);
+    Template& stage = box(dialog(panel, "result", 0.22f), "stage", {0, kBannerHeight + 344, kBottom});
+    Template& card = animate(plate(stage, "card", {}, {1032, 660}, kCard), Motion::SlideIn, {0, -500}, 0.35f);
     turningRays(card, {0, 56, kTop}, 640, rgb(0xfff3b0, 0.7f));
 
     nextChildIs(card, layout::kRewardText[3]);
@@ -107,14 +110,15 @@ void addResult(Template& panel) {
 
     nextChildIs(card, layout::kTake.back());
     actionButton(card, "take", {-246, 138, kBottom}, {348, 160}, kGreen, icon::tick(), {"领取", "CLAIM"});
-    animate(actionButton(card, "take double", {184, 138, kBottom}, {472, 160}, kGold, icon::video(), {"双倍领取", "CLAIM ×2"}),
+    animate(actionButton(card, "take double", {184, 138, kBottom}, {472, 160}, kGold, icon::video(),
+                         {"双倍领取", "CLAIM ×2"}),
             Motion::Pulse, Vec2(0.03f), 1.1f);
     nextChildIs(card, layout::kBadges.back());
     addRankBadges(card);
 }
 
 void addVictory(Template& panel) {
-    Template& banner = popIn(box(panel, "victory", {0, -470, kTop}), 0.3f);
+    Template& banner = popIn(box(panel, "victory", {0, -500, kTop}), 0.3f);
     banner.active = false;
     turningRays(banner, {0, 130}, 620, rgb(0xffe66a, 0.85f));
     badge(banner, {0, 166}, icon::trophy(), 240);
