@@ -38,13 +38,6 @@ inline constexpr Vec2 kBottomRight{1, 0};
 /// The strip along the bottom that belongs to the banner advert.
 inline constexpr float kBannerHeight = 150;
 
-/// What lies over what among the children of the canvas; all others lie at 0, the newest on top.
-namespace order {
-inline constexpr int kPrivacyWidget = -2;
-inline constexpr int kGarage = -1;
-inline constexpr int kLoading = 1;
-}  // namespace order
-
 /// A fixed label: Chinese, and its gloss in English.
 struct Words {
     std::string chinese;
@@ -61,12 +54,13 @@ Template& picture(Template& parent, std::string name, At at, SpriteRef sprite, V
 Template& badge(Template& parent, At at, const Icon& icon, float width);
 Template& plate(Template& parent, std::string name, At at, Vec2 size, const Plate& look);
 Template& button(Template& parent, std::string name, At at, Vec2 size, const Plate& look);
-Template& roundButton(Template& parent, std::string name, At at, float diameter, const Plate& look, const Icon& icon);
+Template& roundButton(Template& parent, std::string name, At at, float diameter, const Plate& look,
+                      const Icon& icon);
 Template& closeButton(Template& parent, std::string name, At at, float diameter = 124);
 
 /// A wide button with an icon to the left of its words.
-Template& actionButton(Template& parent, std::string name, At at, Vec2 size, const Plate& look, const Icon& icon,
-                       const Words& words);
+Template& actionButton(Template& parent, std::string name, At at, Vec2 size, const Plate& look,
+                       const Icon& icon, const Words& words);
 
 /// `room` is the width that the text shrinks to fit; 0 sets no limit.
 Template& text(Template& parent, std::string name, At at, std::string content, float size,
@@ -97,7 +91,8 @@ Template& popIn(Template& part, float delay = 0);
 
 Icon iconOf(game::Goods goods);
 
-/// Makes sure that the next child of `parent` has the index that the game expects; empty objects fill any gap.
+/// Makes sure that the next child of `parent` has the index that the game expects; empty objects fill any
+/// gap.
 void nextChildIs(Template& parent, int index);
 
 }  // namespace content::ui

@@ -96,10 +96,10 @@ struct Racer {
     float drift = 0;  ///< Degrees that its nose is turned.
 };
 
-constexpr Racer kRacers[] = {{6, 9, 0, 22.6f, 0.35f, 1.4f, 36},
-                             {4, 5, 2, 7, 1.3f, 1.3f},
+constexpr Racer kRacers[] = {{6, 9, 0, 22.1f, 0.3f, 1.4f, 36},
+                             {4, 5, 2, -5, -0.9f, 1.15f},
                              {3, 1, 5, 14, -1.45f, 1.2f},
-                             {5, 6, 3, -9, 0.5f},
+                             {5, 6, 3, -10, 1},
                              {1, 2, 6, -17, -0.5f},
                              {0, 0, 7, -25, 0.5f}};
 

@@ -1,25 +1,26 @@
 #include "content/screens/parts.h"
-#include "content/screens/poster.h"
 #include "content/screens/screens.h"
+#include "sdk/ads/ad_views.h"
 
 namespace content {
 namespace {
 
 using namespace ui;
 
-constexpr char kClose[] = "BtnClose";
-constexpr char kDownload[] = "BtnDownLoad";
-constexpr char kWholeAdvert[] = "BtnHideDownLoad";
+using sdk::AdView;
 
-Template view(std::string name, Vec2 size) {
-    Template root(std::move(name));
+/// `Listener` is the SDK's component that answers the view's buttons.
+template <class Listener>
+Template view(Vec2 size) {
+    Template root{std::string(Listener::kTypeName)};
     root.add<UiRect>().size = size;
+    root.add<Listener>();
     return root;
 }
 
 /// The advert's own face, which counts as a click on it.
 Template& addFace(Template& root, At at, Vec2 size, const Plate& look) {
-    Template& face = button(root, kWholeAdvert, at, size, look);
+    Template& face = button(root, AdView::kHiddenDownloadButton, at, size, look);
     face.get<engine::Button>().sinks = false;
     return face;
 }
@@ -29,9 +30,10 @@ void addAdvertTag(Template& face, At at) {
          "广告 AD", 24, {});
 }
 
-Template widget(std::string name, float scale, const Icon& sign, const Words& words) {
+template <class Listener>
+Template widget(float scale, const Icon& sign, const Words& words) {
     constexpr float kRoom = 184;
-    Template root = view(std::move(name), Vec2(kRoom / scale));
+    Template root = view<Listener>(Vec2(kRoom / scale));
     Template& tile = button(root, "button", {}, Vec2(152), kGlass);
     tile.pose.scale = engine::Vec3(1 / scale);
     badge(tile, {0, 32}, sign, sign.box.x > sign.box.y ? 84 : 64);
@@ -42,25 +44,23 @@ Template widget(std::string name, float scale, const Icon& sign, const Words& wo
 }  // namespace
 
 engine::Template bannerView() {
-    // The SDK puts the middle of a banner on the screen's edge in narrow windows and its lower side there in
-    // others. With no height of its own, and its face standing on it, it is whole in both.
-    Template root = view("NativeBannerAd", {engine::Canvas::kDesignSize.x, 0});
+    Template root = view<sdk::NativeBannerAd>({engine::Canvas::kDesignSize.x, kBannerHeight});
     Plate look = kViolet.thin().rounded(30);
     look.gloss = 0.08f;
-    Template& face = addFace(root, {0, kBannerHeight / 2}, {1040, kBannerHeight - 20}, look);
+    Template& face = addFace(root, {}, {1040, kBannerHeight - 20}, look);
     badge(face, {92, 2, kLeft}, icon::gamepad(), 124);
     caption(face, {176, 0, kLeft}, {"发现更多好游戏", "FIND YOUR NEXT GAME"}, 44, kLabel,
             UiText::Align::Left);
     addAdvertTag(face, {70, 26});
-    caption(button(root, kDownload, {282, kBannerHeight / 2 + 2}, {220, 104}, kGreen.thin()), {0, 1},
+    caption(button(root, AdView::kDownloadButton, {282, 2}, {220, 104}, kGreen.thin()), {0, 1},
             {"下载", "GET"}, 36);
-    roundButton(root, kClose, {456, kBannerHeight / 2 + 2}, 84, kSlate.thin(), icon::cross());
+    roundButton(root, AdView::kCloseButton, {456, 2}, 84, kSlate.thin(), icon::cross());
     return root;
 }
 
 engine::Template interstitialView() {
     constexpr Vec2 kSize{860, 1040};
-    Template root = view("NativeIntersititialAd", kSize);
+    Template root = view<sdk::NativeIntersititialAd>(kSize);
     // The SDK scales the view, so the veil is sized to cover any window at any of its scales.
     auto& veil = box(root, "veil", {}, Vec2(20000)).add<UiImage>();
     veil.color = rgb(0x080c2e, 0.74f);
@@ -76,30 +76,29 @@ engine::Template interstitialView() {
     animate(badge(stage, {}, icon::gamepad(), 400), Motion::Sway, {0, 10}, 2.4f);
     addAdvertTag(stage, {86, -42, kTopLeft});
     caption(face, {0, -204}, {"发现更多好游戏", "FIND YOUR NEXT GAME"}, 66);
-    popIn(actionButton(root, kDownload, {0, -376}, {520, 160}, kGreen, icon::plus(),
+    popIn(actionButton(root, AdView::kDownloadButton, {0, -376}, {520, 160}, kGreen, icon::plus(),
                        {"立即下载", "GET IT NOW"}));
-    popIn(closeButton(root, kClose, {-24, -24, kTopRight}));
+    popIn(closeButton(root, AdView::kCloseButton, {-24, -24, kTopRight}));
     return root;
 }
 
 engine::Template floatingIconView() {
-    Template root = view("NativeIconAd", Vec2(220));
+    Template root = view<sdk::NativeIconAd>(Vec2(220));
     Template& face = addFace(root, {}, Vec2(188), kViolet.thin());
     badge(face, {0, 16}, icon::gamepad(), 124);
-    text(button(root, kDownload, {0, -72}, {168, 60}, kGreen.thin()), "label", {0, 2}, "广告 AD", 28, kGloss);
-    closeButton(root, kClose, {78, 78}, 64);
+    text(button(root, AdView::kDownloadButton, {0, -72}, {168, 60}, kGreen.thin()), "label", {0, 2},
+         "广告 AD", 28, kGloss);
+    closeButton(root, AdView::kCloseButton, {78, 78}, 64);
     return root;
 }
 
 engine::Template privacyWidget() {
-    Template root = widget("Privacy", 1, icon::document(), {"隐私协议", "PRIVACY"});
-    root.get<UiRect>().order = order::kPrivacyWidget;
-    return root;
+    return widget<sdk::PrivacyWidget>(1, icon::document(), {"隐私协议", "PRIVACY"});
 }
 
 engine::Template moreGamesWidget() {
     constexpr float kShownAt = 0.8f;  // The scale that the game asks for; both widgets end up the same size.
-    return widget("MoreGames", kShownAt, icon::gamepad(), {"更多游戏", "GAMES"});
+    return widget<sdk::MoreGameWidget>(kShownAt, icon::gamepad(), {"更多游戏", "GAMES"});
 }
 
 }  // namespace content

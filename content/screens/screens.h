@@ -11,6 +11,13 @@
 
 namespace content {
 
+/// What lies over what among the children of the canvas; all others lie at 0, the newest on top.
+namespace order {
+inline constexpr int kPrivacyWidget = -2;  ///< It would cover the garage's cells.
+inline constexpr int kGarage = -1;
+inline constexpr int kLoading = 1;  ///< The next menu is built behind it.
+}  // namespace order
+
 engine::Template loadingScreen();
 engine::Template menuScreen();
 engine::Template raceScreen();
