@@ -33,7 +33,8 @@ Template canvas() {
         auto& area = object.addChild(name).add<engine::UiRect>();
         area.anchorMin = {0, 0};
         area.anchorMax = {1, 1};
-    }
+}
+object.children.front().get<engine::UiRect>().order = order::kPrivacyWidget;
     return object;
 }
 

@@ -70,6 +70,7 @@ void addMoney(Template& garage) {
 
 void addTab(Template& shelf, int number, int page, const Icon& sign, const Words& words) {
     constexpr Vec2 kSize{340, kTabHeight};
+nextChildIs(shelf, number);
     Template& tab = button(shelf, "tab", {346.0f * static_cast<float>(number - 1), kTabHeight / 2 + 2, kTop},
                            kSize, kSlate.slanted());
     tab.add<engine::UiTab>().page = page;
@@ -95,9 +96,9 @@ void addShelf(Template& garage) {
     Template& shelf =
         plate(garage, "shelf", {0, kShelfHeight - height / 2, kBottom}, {1096, height}, kCard.rounded(44));
     animate(shelf, Motion::SlideIn, {0, -300}, 0.35f);
-    addTab(shelf, 0, layout::kCarGrid.back(), icon::car(), {"赛车", "CARS"});
-    addTab(shelf, 1, layout::kWheelGrid.back(), icon::wheel(), {"轮毂", "WHEELS"});
-    addTab(shelf, 2, layout::kPaintGrid.back(), icon::paint(), {"车漆", "PAINTS"});
+    addTab(shelf, layout::kCarTab.back(), layout::kCarGrid.back(), icon::car(), {"赛车", "CARS"});
+    addTab(shelf, layout::kWheelTab.back(), layout::kWheelGrid.back(), icon::wheel(), {"轮毂", "WHEELS"});
+    addTab(shelf, layout::kPaintTab.back(), layout::kPaintGrid.back(), icon::paint(), {"车漆", "PAINTS"});
     addGrid(shelf, layout::kCarGrid.back(), 4, 240);
     addGrid(shelf, layout::kWheelGrid.back(), 5, 232);
     addGrid(shelf, layout::kPaintGrid.back(), 6, 224);

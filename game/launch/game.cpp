@@ -8,6 +8,7 @@
 #include "game/race/player_move.h"
 #include "game/race/smooth_follow.h"
 #include "game/ui/loading_panel.h"
+#include "game/ui/menu_panel.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ SceneObject& Game::map() {
 }
 
 void Game::EnterGameScene() {
-    GameUIMgr::Instance().open(UIType::GameMenu);
+    GameUIMgr::Instance().open(UIType::GameMenu).add<UIGameMenuPanel>();
 
     const PlayerModel& saved = PlayerModel::Date();
     const MapMgr& maps = MapMgr::Instance();

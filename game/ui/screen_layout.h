@@ -97,6 +97,9 @@ inline constexpr Gauge kTopSpeed{"speedMax_v", "speedMaxText", 400};
 
 inline constexpr std::array kLock{0, 1, 0, 0};
 inline constexpr std::array kMoney{4, 1};
+inline constexpr std::array kCarTab{5, 0};  ///< The tabs show their grids without the game's help.
+inline constexpr std::array kWheelTab{5, 1};
+inline constexpr std::array kPaintTab{5, 2};
 inline constexpr std::array kCarGrid{5, 3};
 inline constexpr std::array kWheelGrid{5, 4};
 inline constexpr std::array kPaintGrid{5, 5};

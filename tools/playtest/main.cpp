@@ -40,6 +40,18 @@ void addRace(CLI::App& app, int& status) {
     command->callback([options, &status] { status = race(*options); });
 }
 
+void addScreens(CLI::App& app, int& status) {
+    const auto folder = std::make_shared<std::filesystem::path>();
+    const auto size = std::make_shared<std::vector<int>>(std::vector{540, 960});
+    CLI::App* command = app.add_subcommand("screens", "Draw every screen, panel, popup and advert view");
+    command->add_option("--out", *folder, "Folder for the pictures")->required();
+    command->add_option("--size", *size, "WxH, in pixels")
+        ->expected(2)
+        ->delimiter('x')
+        ->check(CLI::Range(64, 4096));
+    command->callback([folder, size, &status] { status = drawScreens(*folder, {(*size)[0], (*size)[1]}); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +62,7 @@ int main(int argc, char** argv) {
     int status = EXIT_FAILURE;
     addRoads(app, status);
     addRace(app, status);
+    addScreens(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

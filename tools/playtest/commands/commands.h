@@ -23,4 +23,7 @@ struct RaceOptions {
 
 int race(const RaceOptions& options);
 
+/// Saves a picture of every screen, panel, popup and advert view, at `size` pixels, in `folder`.
+int drawScreens(const std::filesystem::path& folder, glm::ivec2 size);
+
 }  // namespace playtest

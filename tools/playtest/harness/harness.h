@@ -62,6 +62,10 @@ public:
     void tap(const engine::SceneObject& object);
     void tap(std::string_view name) { tap(scene().find(name)); }
 
+    /// The object of the screen that `Panel` drives; if none is open, that is an Error.
+    template <class Panel>
+    engine::SceneObject& screen() { return engine::at(scene().running<Panel>(), 0).object(); }
+
     /// A place that none of the menu's or the race's buttons covers.
     engine::Vec2 openRoad();
 

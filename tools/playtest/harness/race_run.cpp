@@ -2,6 +2,7 @@
 
 #include "game/data/player_model.h"
 #include "game/race/player_move.h"
+#include "game/ui/race_panel.h"
 #include "game/ui/screen_layout.h"
 
 namespace playtest {
@@ -34,19 +35,13 @@ RaceResult runRace(Harness& game, Driver& driver, std::ostream* trace) {
     result.figures = watch.figures();
     if (!parked) return result;
 
-#if __has_include("game/ui/race_panel.h")
-    engine::SceneObject& take =
-        game.scene().running<game::UIPlayeGameingPanel>().front().object().child(game::race_layout::kTake);
+    engine::SceneObject& take = game.screen<game::UIPlayeGameingPanel>().child(game::race_layout::kTake);
     if (!game.runUntil([&] { return take.activeInHierarchy(); }, kResultSeconds)) return result;
     game.run(1);
     const game::PlayerModel before = game::PlayerModel::Date();
     game.tap(take);
     result.reward = game::PlayerModel::Date().money - before.money;
     result.finished = game::PlayerModel::Date().gamepass > before.gamepass;
-#else
-    game.run(kResultSeconds);
-    result.finished = true;
-#endif
     return result;
 }
 
