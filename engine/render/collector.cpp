@@ -5,6 +5,7 @@
 
 #include "engine/render/components.h"
 #include "engine/render/frustum.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scene.h"
 
@@ -89,9 +90,9 @@ public:
             // A large solid mesh, a floor or a road, tends to lie behind the small things within its bounds.
             const float distance = solid ? gap + glm::length(box.extent) : glm::length(box.center);
             const Vec3 scale = glm::abs(pose.scale);
-            const std::size_t level =
-                each.mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
             const Ref<Mesh>& mesh = each.meshAt(glm::length(pose.position) * spanPerUnit_);
+            const std::size_t level =
+                mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
             view_.draws.push_back({pass, each.material, mesh, 0, 0, pose, each.tint, distance, level});
         }
     }
@@ -178,6 +179,7 @@ std::span<const View> Collector::collect(Scene& scene, Vec2 screen) {
             view.clearColor = Color(0, 0, 0, 1);
         }
         std::ranges::stable_sort(view.draws, drawnBefore);
+        dropHidden(view, camera.nearPlane, screen.x / screen.y);
 
         // Nothing may reach the far plane before it has melted away.
         view.atmosphere.fogEnd = std::min(view.atmosphere.fogEnd, camera.farPlane);

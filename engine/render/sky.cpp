@@ -17,26 +17,38 @@ Vec3 directionAt(float bearing, float elevation) {
     return euler({-elevation, bearing, 0}) * kForward;
 }
 
-/// The dome is nothing but fog, which is why fog and sky always match. Its rings crowd where the colour
-/// bends.
-Ref<Mesh> dome() {
-    constexpr std::array kRings{-90, -60, -40, -27, -17, -9, -4, 0,  3,  7,
-                                11,  15,  20,  27,  35,  44, 54, 65, 77, 90};
-    constexpr std::uint32_t kSectors = 36;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    for (int elevation : kRings) {
-        const auto ring = static_cast<std::uint32_t>(vertices.size());
-        for (std::uint32_t sector = 0; sector < kSectors; ++sector) {
-            vertices.emplace_back(directionAt(360.0f * sector / kSectors, elevation) * kDomeRadius, kUp);
-            if (ring == 0) continue;
-            const std::uint32_t here = ring + sector;
-            const std::uint32_t next = ring + (sector + 1) % kSectors;
-            indices.insert(indices.end(),
-                           {here, next, next - kSectors, here, next - kSectors, here - kSectors});
+/// The dome is nothing but fog, which is why fog and sky always match. It comes in patches, so that those out
+/// of sight can be left out, and its rings crowd where the colour bends.
+std::vector<Ref<Mesh>> dome() {
+    constexpr std::array kRings{-90, -72, -56, -44, -34, -27, -20, -14, -9, -4, 0, 3,
+                                7,   11,  15,  20,  27,  35,  44,  54,  65, 77, 90};
+    constexpr int kRowsPerPatch = 2;
+    constexpr std::uint32_t kColumnsPerPatch = 3;
+    constexpr std::uint32_t kDegreesPerColumn = 10;
+    static_assert((kRings.size() - 1) % kRowsPerPatch == 0);
+
+    const auto patch = [&](std::size_t firstRing, std::uint32_t bearing) {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (int row = 0; row <= kRowsPerPatch; ++row) {
+            for (std::uint32_t column = 0; column <= kColumnsPerPatch; ++column) {
+                const auto here = static_cast<std::uint32_t>(vertices.size());
+                const std::uint32_t below = here - kColumnsPerPatch - 1;
+                const Vec3 direction =
+                    directionAt((bearing + column * kDegreesPerColumn) % 360, kRings[firstRing + row]);
+                vertices.emplace_back(direction * kDomeRadius, kUp);
+                if (row > 0 && column > 0)
+                    indices.insert(indices.end(), {here - 1, here, below, here - 1, below, below - 1});
+            }
         }
+        return share(Mesh(std::move(vertices), std::move(indices)));
+    };
+    std::vector<Ref<Mesh>> patches;
+    for (std::size_t ring = 0; ring + 1 < kRings.size(); ring += kRowsPerPatch) {
+        for (std::uint32_t bearing = 0; bearing < 360; bearing += kColumnsPerPatch * kDegreesPerColumn)
+            patches.push_back(patch(ring, bearing));
     }
-    return share(Mesh(std::move(vertices), std::move(indices)));
+    return patches;
 }
 
 /// A point on the sky, `offset` radians or so to the right of and above the forward axis of `facing`.
@@ -147,7 +159,8 @@ SpriteList clouds(const Atmosphere& air, Random& random) {
         const float width = height * (random.range(0, 2) == 0 ? 3.2f : -3.2f);
         const Vec3 sun = glm::inverse(facing) * directionOr(air.sunDirection, kUp);
         const float sunRadius = glm::radians(air.sunSize);
-        const bool hidesSun = sun.z > 0 && std::abs(sun.x) < std::abs(width) + sunRadius && std::abs(sun.y) < height + sunRadius / 2;
+        const bool hidesSun = sun.z > 0 && std::abs(sun.x) < std::abs(width) + sunRadius &&
+                              std::abs(sun.y) < height + sunRadius / 2;
         if (hidesSun && sunRadius > 0) continue;
         const float row = static_cast<float>(cloud % kCloudKinds) / kCloudKinds;
         list.addQuad({onSky(facing, {-width, height}), onSky(facing, {width, height}),
@@ -179,7 +192,9 @@ Draw ornament(const SpriteList& list, Material material) {
 
 std::vector<Draw> buildSky(const Atmosphere& atmosphere) {
     Random random(atmosphere.seed);
-    std::vector<Draw> draws{{Draw::Pass::Sky, share(skyMaterial(Blend::Opaque, 0)), dome()}};
+    std::vector<Draw> draws;
+    const Ref<Material> air = share(skyMaterial(Blend::Opaque, 0));
+    for (const Ref<Mesh>& patch : dome()) draws.push_back({Draw::Pass::Sky, air, patch});
     if (atmosphere.starCount > 0 || atmosphere.sunSize > 0) {
         draws.push_back(ornament(starsAndSun(atmosphere, random), skyMaterial(Blend::Alpha, kOrnamentOrder)));
     }

@@ -52,6 +52,25 @@ TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
     EXPECT_EQ(renderer.statistics().drawCalls, 1u);
 }
 
+TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {
+    MeshRenderer& floor = show(flat(kRed), {0, -2, 0});
+    floor.object().setRotation(euler({90, 0, 0}));
+    floor.object().setLocalScale(Vec3(20));
+    show(flat(kBlue), {3, -5, 10});
+    show(flat(kGreen), {0, -2.2f, 8});
+    show(flat(kGreen), {-9, -2.5f, 30});
+    const Image image = shot();
+    EXPECT_EQ(renderer.statistics().drawCalls, 3u);
+    EXPECT_THAT(image.at(50, 60), Shows(kGreen));
+    EXPECT_THAT(image.at(35, 53), Shows(kGreen));
+
+    floor.material = share(flat(Color(0), Blend::Alpha));
+    EXPECT_THAT(shot().at(65, 75), Shows(kBlue));
+    floor.material = share(flat(kRed));
+    floor.object().setRotation(euler({-90, 0, 0}));
+    EXPECT_THAT(shot().at(65, 75), Shows(kBlue));
+}
+
 TEST_F(Drawing, ALaterCameraReplacesOrJoinsAnEarlierOne) {
     show(flat(kRed), {0, 0, 2});
     show(flat(kGreen)).object().setLayer(5);
