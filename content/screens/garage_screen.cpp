@@ -10,25 +10,24 @@ using namespace ui;
 namespace layout = game::garage_layout;
 
 constexpr float kShelfHeight = kBannerHeight + 530;  ///< From the bottom of the screen to the tabs.
-constexpr float kTabHeight = 112;
+constexpr float kTabHeight = 120;
 
 void addStars(Template& parent, std::string name, At at, float size) {
     Template& row = box(parent, std::move(name), at);
     for (int i = 0; i < layout::kStarCount; ++i) {
         Template& slot = badge(row, {0.94f * size * static_cast<float>(i - layout::kStarCount / 2), 0},
-                               icon::star(), size);
-        slot.get<UiImage>().color = rgb(0x10185a, 0.6f);
+                               icon::star("slate", "#4a58a8"), size);
         badge(slot, {}, icon::star(), size);
     }
 }
 
 void addTitle(Template& garage) {
-    Template& title = animate(box(garage, "title", {0, -204, kTop}), Motion::SlideIn, {0, 200}, 0.35f);
-    text(title, layout::kCarName, {}, "", 80, kNumeral, 680);
-    Template& rating = box(title, "rating", {0, -92});
-    Template& lock = popIn(badge(box(rating, "lock slot", {216, 4}), {}, icon::lock(), 84));
+    Template& title = animate(box(garage, "title", {0, -78, kTop}), Motion::SlideIn, {0, 200}, 0.35f);
+    text(title, layout::kCarName, {}, "", 68, kNumeral, 480);
+    Template& rating = box(title, "rating", {0, -84});
+    Template& lock = popIn(badge(box(rating, "lock slot", {196, 4}), {}, icon::lock(), 76));
     lock.active = false;
-    addStars(rating, layout::kStars, {}, 68);
+    addStars(rating, layout::kStars, {}, 60);
 }
 
 void addGauge(Template& card, float y, const layout::Gauge& gauge, const Icon& sign, const Words& words,
@@ -44,7 +43,7 @@ void addGauge(Template& card, float y, const layout::Gauge& gauge, const Icon& s
 /// The figures of the car on show, and beside them the buy button, which lies over the mark of a chosen car.
 void addFigures(Template& garage) {
     Template& card =
-        plate(garage, "figures", {0, kShelfHeight + kTabHeight + 132, kBottom}, {1040, 236}, kGlass);
+        plate(garage, "figures", {0, kShelfHeight + kTabHeight + 130, kBottom}, {1040, 236}, kGlass);
     animate(card, Motion::SlideIn, {0, -300}, 0.35f);
     addGauge(card, 70, layout::kSpeed, icon::gauge(), {"速度", "SPEED"}, kBlue);
     addGauge(card, 0, layout::kAcceleration, icon::bolt(), {"加速", "ACCEL"}, kGold);
@@ -63,20 +62,20 @@ void addFigures(Template& garage) {
 }
 
 void addMoney(Template& garage) {
-    Template& pill = plate(garage, "purse", {-176, -84, kTopRight}, {296, 76}, kGlass.round());
-    badge(pill, {16, 0, kLeft}, icon::coin(), 104);
-    text(pill, "amount", {26, 0}, "0", 50, kNumeral, 196);
+    Template& pill = plate(garage, "purse", {-136, -78, kTopRight}, {224, 76}, kGlass.round());
+    badge(pill, {20, 0, kLeft}, icon::coin(), 92);
+    text(pill, "amount", {26, 0}, "0", 48, kNumeral, 132);
 }
 
 void addTab(Template& shelf, int number, int page, const Icon& sign, const Words& words) {
     constexpr Vec2 kSize{340, kTabHeight};
-nextChildIs(shelf, number);
+    nextChildIs(shelf, number);
     Template& tab = button(shelf, "tab", {346.0f * static_cast<float>(number - 1), kTabHeight / 2 + 2, kTop},
                            kSize, kSlate.slanted());
     tab.add<engine::UiTab>().page = page;
     plate(tab, "chosen", {}, kSize, kGold.slanted()).active = number == 0;
     badge(tab, {-70, 6}, sign, sign.box.x > sign.box.y ? 128 : 76);
-    caption(tab, {62, 8}, words, 40);
+    caption(tab, {62, 6}, words, 38);
 }
 
 void addGrid(Template& shelf, int page, int columns, float rowHeight) {
@@ -94,7 +93,7 @@ void addShelf(Template& garage) {
     constexpr float kBelowScreen = 100;
     const float height = kShelfHeight + kBelowScreen;
     Template& shelf =
-        plate(garage, "shelf", {0, kShelfHeight - height / 2, kBottom}, {1096, height}, kCard.rounded(44));
+        plate(garage, "shelf", {0, kShelfHeight - height / 2, kBottom}, {1120, height}, kCard.rounded(44));
     animate(shelf, Motion::SlideIn, {0, -300}, 0.35f);
     addTab(shelf, layout::kCarTab.back(), layout::kCarGrid.back(), icon::car(), {"赛车", "CARS"});
     addTab(shelf, layout::kWheelTab.back(), layout::kWheelGrid.back(), icon::wheel(), {"轮毂", "WHEELS"});
@@ -102,6 +101,11 @@ void addShelf(Template& garage) {
     addGrid(shelf, layout::kCarGrid.back(), 4, 240);
     addGrid(shelf, layout::kWheelGrid.back(), 5, 232);
     addGrid(shelf, layout::kPaintGrid.back(), 6, 224);
+
+    // Where a banner lies if there is one.
+    constexpr At kFoot{0, kBelowScreen + kBannerHeight / 2, kBottom};
+    chequers(shelf, kFoot, 0.3f);
+    logo(shelf, {0, kFoot.y + 8, kBottom}, 340);
 }
 
 /// A plate that covers its parent, whose size differs from grid to grid.
@@ -122,9 +126,9 @@ engine::Template garageScreen() {
     backdrop.takesTouches = true;
 
     addTitle(garage);
-    Template& exit = button(garage, layout::kExit, {140, -80, kTopLeft}, {232, 116}, kBlue.rounded(40));
+    Template& exit = button(garage, layout::kExit, {140, -80, kTopLeft}, {232, 120}, kBlue.rounded(40));
     badge(exit, {-68, 6}, icon::arrow().mirrored(), 48);
-    caption(exit, {26, 8}, {"返回", "BACK"}, 40);
+    caption(exit, {26, 5}, {"返回", "BACK"}, 38);
     addFigures(garage);
     nextChildIs(garage, layout::kMoney.front());
     addMoney(garage);

@@ -1,5 +1,5 @@
-// The icons, as SVG shapes. They need no outline of their own: `iconImage` adds it. A fill may name one of the
-// shared gradients, such as url(#gold).
+// The icons, as SVG shapes. They need no outline of their own: `iconImage` adds it. A fill may name one of
+// the shared gradients, such as url(#gold).
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ Icon coinHeap();
 Icon shield();
 Icon nitro();
 Icon gift();
-Icon star();
+Icon star(std::string_view gradient = "gold", std::string_view edge = "#ffb018");
 Icon trophy();
 Icon flag();
 Icon car();

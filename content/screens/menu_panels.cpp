@@ -62,7 +62,7 @@ void addLastDayCell(Template& card) {
     constexpr int kGiftPaint = 1;
     Plate look = kViolet;
     look.gloss = 0.1f;
-    Template& cell = plate(card, "day", {0, -866, kTop}, {840, 256}, look);
+    Template& cell = plate(card, "day", {0, -862, kTop}, {840, 256}, look);
     glow(cell, {190, 8}, {460, 236}, rgb(0xffffff, 0.8f));
     addDayTitle(cell, {-220, 74}, game::signin_layout::kLastDay);
     caption(cell, {-220, -18}, {"免费赛车", "FREE CAR"}, 70, kGoldNumeral);

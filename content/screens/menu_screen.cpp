@@ -21,7 +21,9 @@ void addCounter(Template& row, const char* name, const char* textName, float x, 
 }
 
 void addTopRow(Template& menu) {
-    Template& row = animate(box(menu, "counters", {0, -84, kTop}), Motion::SlideIn, {0, 160}, 0.4f);
+    Template& row = animate(box(menu, "counters", {0, -72, kTop}), Motion::SlideIn, {0, 180}, 0.4f);
+    // It reaches above the screen, and keeps the start gantry from showing between the counters.
+    plate(row, "bar", {0, 66}, {1120, 300}, kCard.rounded(64));
     addCounter(row, layout::kMoney, layout::kMoneyText, -350, 336, icon::coin());
     addCounter(row, layout::kShield, layout::kShieldText, -36, 260, icon::shield());
     addCounter(row, layout::kNitro, layout::kNitroText, 240, 260, icon::nitro());
@@ -29,16 +31,16 @@ void addTopRow(Template& menu) {
 }
 
 void addLevel(Template& menu) {
-    Template& level = plate(menu, "level", {0, -404, kTop}, {400, 96}, kGlass.slanted());
+    Template& level = plate(menu, "level", {0, kBannerHeight + 570, kBottom}, {420, 108}, kRed.slanted());
     badge(level, {40, 10, kLeft}, icon::flag(), 108);
-    text(level, layout::kLevelText, {36, 1}, "", 58, kNumeral, 260);
+    text(level, layout::kLevelText, {36, 7}, "", 58, kNumeral, 260);
     text(plate(level, "tag", {20, -12, kBottom}, {140, 40}, kGold.slanted().thin().rounded(10)), "english",
          {0, 2}, "LEVEL", 25, kOnWhite);
 }
 
 /// A large button at the side: a picture that breaks out of its plate, and words.
 Template& addDoor(Template& menu, const char* name, At at, const Plate& look, const Words& words) {
-    Template& door = button(menu, name, at, {216, 216}, look.rounded(48));
+    Template& door = button(menu, name, at, {232, 224}, look.rounded(48));
     glow(door, {0, 44}, {200, 130}, rgb(0xffffff, 0.55f));
     caption(door, {0, -42}, words, 46);
     return animate(door, Motion::SlideIn, {at.x > 0 ? -300 : 300, 0}, 0.4f);
@@ -46,9 +48,9 @@ Template& addDoor(Template& menu, const char* name, At at, const Plate& look, co
 
 /// Shows that holding drives and swiping steers.
 void addHint(Template& menu) {
-    Template& hint = box(menu, "hint", {0, kBannerHeight + 120, kBottom});
+    Template& hint = box(menu, "hint", {0, kBannerHeight + 80, kBottom});
     Template& slider =
-        plate(hint, "slider", {0, 316}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
+        plate(hint, "slider", {0, 324}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
     badge(slider, {50, 0, kLeft}, icon::arrow().mirrored(), 46);
     badge(slider, {-50, 0, kRight}, icon::arrow(), 46);
     Template& touch = animate(box(slider, "touch"), Motion::Sway, {96, 0}, 2.2f);
@@ -66,15 +68,15 @@ void addHint(Template& menu) {
 engine::Template menuScreen() {
     Template menu = sheet("GameMenuPanel");
     addTopRow(menu);
-    logo(menu, {0, -236, kTop}, 640);
+
     addLevel(menu);
     addHint(menu);
-    const float doorHeight = kBannerHeight + 400;
-    badge(addDoor(menu, layout::kGarage, {140, doorHeight, kBottomLeft}, kBlue, {"车库", "GARAGE"}), {0, 62},
-          icon::car(), 244);
+    const float doorHeight = kBannerHeight + 380;
+    badge(addDoor(menu, layout::kGarage, {148, doorHeight, kBottomLeft}, kBlue, {"车库", "GARAGE"}), {0, 52},
+          icon::car(), 200);
     Template& signin =
-        addDoor(menu, layout::kSignin, {-140, doorHeight, kBottomRight}, kViolet, {"签到", "DAILY GIFT"});
-    animate(badge(signin, {0, 78}, icon::gift(), 148), Motion::Pulse, Vec2(0.06f), 1.6f);
+        addDoor(menu, layout::kSignin, {-148, doorHeight, kBottomRight}, kViolet, {"签到", "DAILY GIFT"});
+    animate(badge(signin, {0, 76}, icon::gift(), 140), Motion::Pulse, Vec2(0.06f), 1.6f);
 
     nextChildIs(menu, layout::kSettingsPanel);
     addSettingsPanel(menu);

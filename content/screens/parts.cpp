@@ -116,12 +116,24 @@ Template& bar(Template& parent, std::string name, At at, Vec2 size, const Plate&
     return track;
 }
 
+Template& chequers(Template& parent, At at, float opacity) {
+    constexpr Vec2 kSquares{54, 2};
+    constexpr Vec2 kSize{1080, 40};
+    return picture(parent, "chequers", at, spriteOf(engine::Image::painted(kSize.x, kSize.y, [&](Vec2 uv) {
+                       const glm::ivec2 square = uv * kSquares;
+                       const float fade = glm::smoothstep(0.0f, 0.3f, std::min(uv.x, 1 - uv.x));
+                       return Color(1, 1, 1, (square.x + square.y) % 2 == 0 ? opacity * fade : 0);
+                   })));
+}
+
 Template& logo(Template& parent, At at, float width) {
     const float size = width / 5.4f;
     Template& part = box(parent, "logo", at);
     const Plate lanes[] = {kRed, kGold, kGreen, kBlue};
     float x = -0.372f * width;
-    for (const Plate& lane : lanes) {
+    for (Plate lane : lanes) {
+        lane.outline = 0.04f * size;
+        lane.lip = 0.08f * size;
         plate(part, "lane", {x, -0.66f * size}, glm::round(Vec2(0.245f * width, 0.26f * size)),
               lane.slanted().rounded(8).thin());
         x += 0.238f * width;

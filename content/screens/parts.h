@@ -79,6 +79,9 @@ Template& turningRays(Template& parent, At at, float diameter, Color color);
 /// A track with a bar, named `name`, that fills from the left. Returns the track.
 Template& bar(Template& parent, std::string name, At at, Vec2 size, const Plate& look);
 
+/// A chequered line as wide as the design area, which fades towards its ends.
+Template& chequers(Template& parent, At at, float opacity);
+
 /// The game's name over its four lanes, `width` wide.
 Template& logo(Template& parent, At at, float width);
 

@@ -42,15 +42,15 @@ Icon icon::coinHeap() {
 Icon icon::shield() {
     return {
         R"svg(<path d="M50 0Q70 13 93 14C95 56 84 84 50 100C16 84 5 56 7 14Q30 13 50 0Z" fill="url(#silver)"/>
-        <path d="M50 12Q66 21 83 23C83 55 75 75 50 88C25 75 17 55 17 23Q34 21 50 12Z" fill="#12b88a"/>
-        <path d="M50 12V88C25 75 17 55 17 23Q34 21 50 12Z" fill="#3cf0b4"/>
+        <path d="M50 12Q66 21 83 23C83 55 75 75 50 88C25 75 17 55 17 23Q34 21 50 12Z" fill="#1668f0"/>
+        <path d="M50 12V88C25 75 17 55 17 23Q34 21 50 12Z" fill="#3fc4ff"/>
         <path d="M50 28L56 43L71 49L56 55L50 70L44 55L29 49L44 43Z" fill="#fff"/>)svg"};
 }
 
 Icon icon::nitro() {
     const Icon bottle{R"svg(<rect x="42" y="-2" width="16" height="20" fill="#9fb4dc"/>
-        <rect x="34" y="-8" width="32" height="11" rx="4" fill="url(#red)"/>
-        <path d="M25 38C25 5 75 5 75 38V96Q75 107 64 107H36Q25 107 25 96Z" fill="url(#blue)"/>
+        <rect x="34" y="-8" width="32" height="11" rx="4" fill="url(#gold)"/>
+        <path d="M25 38C25 5 75 5 75 38V96Q75 107 64 107H36Q25 107 25 96Z" fill="url(#red)"/>
         <rect x="25" y="42" width="50" height="46" fill="#16258c"/>
         <path d="M25 42H75M25 88H75" stroke="#fff" stroke-width="3" stroke-linecap="butt"/>
         <path d="M33 34Q34 23 43 20" fill="none" stroke="#fff" stroke-width="5" opacity=".85"/>)svg" +
@@ -65,10 +65,10 @@ Icon icon::gift() {
         <rect x="3" y="29" width="94" height="23" rx="7" fill="#ff6a62"/><rect x="40" y="29" width="20" height="70" fill="url(#gold)"/>)svg"};
 }
 
-Icon icon::star() {
-    return {fmt::format(R"svg(<path d="{0}" fill="#ffb018" stroke="#ffb018" stroke-width="12"/>
-        <path d="{0}" fill="url(#gold)"/>)svg",
-                        kStarPath),
+Icon icon::star(std::string_view gradient, std::string_view edge) {
+    return {fmt::format(R"svg(<path d="{0}" fill="{2}" stroke="{2}" stroke-width="12"/>
+        <path d="{0}" fill="url(#{1})"/>)svg",
+                        kStarPath, gradient, edge),
             {100, 97}};
 }
 

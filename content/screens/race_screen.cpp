@@ -74,6 +74,8 @@ void addNitroButton(Template& panel) {
     Template& nitro =
         button(panel, layout::kNitroButton, {-166, kControlHeight - 10, kBottomRight}, Vec2(256), look);
     animate(nitro, Motion::SlideIn, {340, 0}, 0.4f);
+    plate(nitro, "lens", {0, 7}, Vec2(196), Plate{rgb(0x1a2488), rgb(0x2f6bf0), {}, 1000, 5, 0, 0, 0});
+    glow(nitro, {0, 4}, Vec2(200), rgb(0x8ff0ff, 0.9f));
     badge(nitro, {0, 20}, icon::nitro(), 176);
     text(plate(nitro, "tag", {0, 22, kBottom}, {236, 58}, kGlass.round()), "label", {}, "氮气 NITRO", 31,
          kGloss);
@@ -98,7 +100,7 @@ void addRankBadges(Template& card) {
 }
 
 void addResult(Template& panel) {
-    Template& stage = box(dialog(panel, "result", 0.22f), "stage", {0, kBannerHeight + 344, kBottom});
+    Template& stage = box(dialog(panel, "result", 0), "stage", {0, kBannerHeight + 344, kBottom});
     Template& card = animate(plate(stage, "card", {}, {1032, 660}, kCard), Motion::SlideIn, {0, -500}, 0.35f);
     turningRays(card, {0, 56, kTop}, 640, rgb(0xfff3b0, 0.7f));
 
@@ -118,10 +120,10 @@ void addResult(Template& panel) {
 }
 
 void addVictory(Template& panel) {
-    Template& banner = popIn(box(panel, "victory", {0, -500, kTop}), 0.3f);
+    Template& banner = popIn(box(panel, "victory", {0, -456, kTop}), 0.3f);
     banner.active = false;
-    turningRays(banner, {0, 130}, 620, rgb(0xffe66a, 0.85f));
-    badge(banner, {0, 166}, icon::trophy(), 240);
+    turningRays(banner, {0, 110}, 560, rgb(0xffe66a, 0.85f));
+    badge(banner, {0, 160}, icon::trophy(), 200);
     heading(banner, {}, {"胜 利", "VICTORY"});
 }
 

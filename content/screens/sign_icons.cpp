@@ -9,8 +9,9 @@ Icon Icon::mirrored() const {
 }
 
 std::string Icon::placed(engine::Vec2 centre, float width, float degrees) const {
-    return fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({}) translate({} {})">{}</g>)svg",
-                       centre.x, centre.y, degrees, width / box.x, -box.x / 2, -box.y / 2, shapes);
+    return fmt::format(
+        R"svg(<g transform="translate({} {}) rotate({}) scale({}) translate({} {})">{}</g>)svg", centre.x,
+        centre.y, degrees, width / box.x, -box.x / 2, -box.y / 2, shapes);
 }
 
 std::string svgGradients() {
@@ -19,13 +20,14 @@ std::string svgGradients() {
         unsigned top;
         unsigned bottom;
     };
-    constexpr Gradient kGradients[] = {
-        {"white", 0xffffff, 0xcfdfff},  {"gold", 0xfff06a, 0xffa312},   {"darkgold", 0xf08a0a, 0xffc928},
-        {"silver", 0xffffff, 0x9fb4dc}, {"darksilver", 0x7086b8, 0xbccdec}, {"bronze", 0xffc08a, 0xcf6428},
-        {"darkbronze", 0xa8481a, 0xe88c48}, {"blue", 0x5fdcff, 0x1a74f0},   {"darkblue", 0x1650c8, 0x2f9bff},
-        {"red", 0xff6f62, 0xdc1640},    {"green", 0x9df548, 0x20b53c},  {"violet", 0xdc86ff, 0x7a2cec},
-        {"night", 0x3c4a94, 0x1a2158},  {"flame", 0xfff06a, 0xff5a1c},  {"glass", 0xc8f6ff, 0x3fa4f0},
-        {"cloud", 0xffffff, 0xc4dcff}};
+    constexpr Gradient kGradients[] = {{"white", 0xffffff, 0xcfdfff},      {"gold", 0xfff06a, 0xffa312},
+                                       {"darkgold", 0xf08a0a, 0xffc928},   {"silver", 0xffffff, 0x9fb4dc},
+                                       {"darksilver", 0x7086b8, 0xbccdec}, {"bronze", 0xffc08a, 0xcf6428},
+                                       {"darkbronze", 0xa8481a, 0xe88c48}, {"blue", 0x5fdcff, 0x1a74f0},
+                                       {"darkblue", 0x1650c8, 0x2f9bff},   {"red", 0xff6f62, 0xdc1640},
+                                       {"green", 0x9df548, 0x20b53c},      {"violet", 0xdc86ff, 0x7a2cec},
+                                       {"night", 0x3c4a94, 0x1a2158},      {"flame", 0xfff06a, 0xff5a1c},
+                                       {"glass", 0xc8f6ff, 0x3fa4f0},      {"slate", 0x4a58a8, 0x323e88}};
     std::string definitions;
     for (const Gradient& each : kGradients) {
         definitions += fmt::format(R"(<linearGradient id="{}" x1="0%" y1="0%" x2="0%" y2="100%">
@@ -107,15 +109,17 @@ Icon icon::finger() {
 }
 
 Icon icon::clock() {
-    return {R"svg(<circle cx="50" cy="50" r="49" fill="url(#blue)"/><circle cx="50" cy="50" r="37" fill="url(#white)"/>
+    return {
+        R"svg(<circle cx="50" cy="50" r="49" fill="url(#blue)"/><circle cx="50" cy="50" r="37" fill="url(#white)"/>
         <path d="M50 26V52L67 62" fill="none" stroke="#111743" stroke-width="9"/>)svg"};
 }
 
 Icon icon::gamepad() {
-    return {R"svg(<path d="M26 2H74C94 2 100 34 100 54C100 74 80 74 70 52H30C20 74 0 74 0 54C0 34 6 2 26 2Z" fill="url(#white)"/>
+    return {
+        R"svg(<path d="M26 2H74C94 2 100 34 100 54C100 74 80 74 70 52H30C20 74 0 74 0 54C0 34 6 2 26 2Z" fill="url(#white)"/>
         <path d="M27 18V38M17 28H37" stroke="#111743" stroke-width="8"/>
         <circle cx="78" cy="21" r="6.5" fill="#ec2647"/><circle cx="67" cy="34" r="6.5" fill="#1a7ff2"/>)svg",
-            {100, 70}};
+        {100, 70}};
 }
 
 Icon icon::document() {
