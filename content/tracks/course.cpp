@@ -27,7 +27,6 @@ constexpr float kGridDepth = 24;
 constexpr float kGridRow = 4.2f;
 constexpr float kWinnerSlot = 48;
 constexpr float kFinishRow = 6;
-constexpr float kFinishColumn = 2.6f;
 
 /// The height of the surface across the road: a cubic through the lanes that goes on straight beyond them.
 struct Profile {
@@ -257,8 +256,8 @@ Pose Course::startSlot(int slot) const {
 }
 
 Pose Course::finishSlot(int slot) const {
-    const float offset = slot == 0 ? 0 : slot % 2 == 1 ? -kFinishColumn : kFinishColumn;
-    return surface(finishLine_ + kWinnerSlot - static_cast<float>(slot) * kFinishRow, offset);
+    // In single file: cars that arrive abreast then never have to cross one another's way.
+    return surface(finishLine_ + kWinnerSlot - static_cast<float>(slot) * kFinishRow, 0);
 }
 
 Pose Course::finishCamera() const {

@@ -80,7 +80,7 @@ TEST_F(DrivingTest, AFallenCarIsPutBackSixtyPoints) {
     start(11);
     driveTo(200);
     const int fellAt = player().next_step;
-    player().object().setPosition(player().object().position() + Vec3(0, -80, 0));
+    player().object().setPosition(player().object().pose().apply({80, 0, 0}));
     game.run(1.4);
     EXPECT_FALSE(player().Carbool_nextStep || PlayerMove::Car_cs);
     ASSERT_TRUE(game.runUntil([&] { return player().Carbool_nextStep; }, 0.2));

@@ -26,11 +26,12 @@ void report(int level, const RaceResult& result) {
     const RaceFigures& figures = result.figures;
     fmt::print(
         R"({{"all_falls":{},"unprovoked_falls":{},"all_explosions":{},"most_respawns":{},"landings":{},)"
-        R"("racing_steps":{},"under_road":{},"nose_astray":{},"out_of_view":{},"camera_turn":{:.2f},"parking":{:.2f}}})"
+        R"("racing_steps":{},"under_road":{},"nose_astray":{},"out_of_view":{},)"
+        R"("behind_road":{},"through_road":{},"camera_turn":{:.2f},"parking":{:.2f}}})"
         "\n",
         figures.falls, figures.unprovokedFalls, figures.explosions, figures.mostRespawns, figures.landings,
         figures.racingSteps, figures.stepsUnderRoad, figures.stepsNoseAstray, figures.stepsOutOfView,
-        figures.fastestCameraTurn, figures.worstParking);
+        figures.stepsBehindRoad, figures.passesThroughRoad, figures.fastestCameraTurn, figures.worstParking);
     fmt::print(
         R"({{"level":{},"finished":{},"rank":{},"reward":{},"seconds":{:.2f},"falls":{},"explosions":{},"state_hash":"{:016x}"}})"
         "\n",

@@ -24,6 +24,13 @@ constexpr float kRoofHeight = 1.5f;
 constexpr float kStandstill = 0.02f;  ///< Units in a step.
 constexpr float kRespawnJump = 4;
 
+bool roadBetween(Vec3 a, Vec3 b) {
+    const Vec3 way = engine::directionOr(b - a, engine::kUp);
+    const float length = glm::distance(a, b);
+    return Physics::current().raycast({a, way, length}, kRoad) ||
+           Physics::current().raycast({b, -way, length}, kRoad);
+}
+
 }  // namespace
 
 RaceWatch::RaceWatch(std::ostream* trace) : trace_(trace) {
@@ -111,9 +118,10 @@ void RaceWatch::judgeDriving(Car& car) {
 void RaceWatch::judgeCamera() {
     const engine::Camera& camera = scene().running<engine::Camera>().front();
     const engine::Pose eye = camera.object().pose();
+    const engine::Pose before = std::exchange(camera_, eye);
     const float turn =
-        2 * glm::degrees(std::acos(std::min(1.0f, std::abs(glm::dot(eye.rotation, cameraRotation_)))));
-    cameraRotation_ = eye.rotation;
+        2 * glm::degrees(std::acos(std::min(1.0f, std::abs(glm::dot(eye.rotation, before.rotation)))));
+
     followedSteps_ = PlayerMove::Car_cs && !PlayerMove::Gover ? followedSteps_ + 1 : 0;
     if (followedSteps_ < kSteadyFollowSteps) return;
     figures_.fastestCameraTurn = std::max(figures_.fastestCameraTurn, turn);
@@ -122,10 +130,10 @@ void RaceWatch::judgeCamera() {
     const Vec3 seen = glm::conjugate(eye.rotation) * (roof - eye.position);
     const float halfHeight = seen.z * std::tan(glm::radians(camera.fieldOfView / 2));
     const float aspect = static_cast<float>(scene().screenSize.x) / static_cast<float>(scene().screenSize.y);
-    const Vec3 way = glm::normalize(roof - eye.position);
-    figures_.stepsOutOfView += std::abs(seen.y) > halfHeight || std::abs(seen.x) > halfHeight * aspect ||
-                               Physics::current().raycast({eye.position, way, glm::length(seen)}, kRoad) ||
-                               Physics::current().raycast({roof, -way, glm::length(seen)}, kRoad);
+
+    figures_.stepsOutOfView += std::abs(seen.y) > halfHeight || std::abs(seen.x) > halfHeight * aspect;
+    figures_.stepsBehindRoad += roadBetween(eye.position, roof);
+    figures_.passesThroughRoad += roadBetween(before.position, eye.position);
 }
 
 void RaceWatch::record(int index, const Car& car) {

@@ -23,9 +23,10 @@ struct RaceFigures {
     int landings = 0;
     int racingSteps = 0;
     int stepsUnderRoad = 0;
-    int stepsNoseAstray = 0;  ///< More than 30 degrees off the direction of travel.
-    int stepsOutOfView =
-        0;  ///< The camera was following, but the player's car was off the screen or behind road.
+    int stepsNoseAstray = 0;      ///< More than 30 degrees off the direction of travel.
+    int stepsOutOfView = 0;       ///< The camera was following, but the player's car was off the screen,
+    int stepsBehindRoad = 0;      ///< or had a stretch of road between it and the camera.
+    int passesThroughRoad = 0;    ///< By the camera.
     float fastestCameraTurn = 0;  ///< Degrees in one step of steady following.
     float worstParking = 0;       ///< How far a car came to rest from the nearest finish slot.
     std::uint64_t hash = 0xcbf29ce484222325;
@@ -63,7 +64,7 @@ private:
     std::ostream* trace_;
     std::vector<Car> cars_;
     RaceFigures figures_;
-    engine::Quat cameraRotation_ = engine::kNoRotation;
+    engine::Pose camera_;
     int followedSteps_ = 0;
 };
 
