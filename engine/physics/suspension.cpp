@@ -152,7 +152,7 @@ Pose Suspension::hold(const Pose& simulated, Vec3 travel) {
 
     const Pose pose{position, attitude_};
     if (shouldLeap(pose, glm::length(along) / kFixedStep, footing.depth)) {
-        body_.velocity = normal_ * rise_;
+        body_.velocity = kUp * rise_;
         letGo();
     }
     return pose;

@@ -4,6 +4,7 @@
 #include "game/data/layout.h"
 #include "game/data/managers.h"
 #include "game/launch/load_ab_controller.h"
+#include "game/race/camera_clearance.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/shared_state.h"
 #include "sdk/core/zolt_utils.h"
@@ -44,7 +45,7 @@ void playUiSound(int type) {
 
 void openScene() {
     sdk::registerComponents();
-    engine::registerComponent<GameLanch>();
+    engine::registerComponent<GameLanch, CameraClearance>();
     const auto stored = engine::Resources::current().load<engine::Template>(resource::kScene);
     for (const engine::Template& object : stored->children) scene().instantiate(object);
 }
