@@ -61,11 +61,11 @@ void addCard(MeshBuilder& mesh, Vec3 middle, Vec3 right, Vec3 up, engine::Color 
 }
 
 Template shadow(const CarDesign& design) {
-    constexpr float kBeyondStations = 0.95f;
+    constexpr float kBeyondStations = 0.75f;
     const std::vector<Station>& stations = design.body.hull.stations;
     const float halfLength = (stations.back().z - stations.front().z) / 2 + kBeyondStations;
     MeshBuilder mesh;
-    addCard(mesh, Vec3(0), {halfTrack(design) + 0.72f, 0, 0}, {0, 0, halfLength},
+    addCard(mesh, Vec3(0), {halfTrack(design) + 0.6f, 0, 0}, {0, 0, halfLength},
             engine::rgb(0x05060f, 0.78f));
     Template object = drawn("shadow", mesh, effectMaterials().shadow);
     object.pose.position.y = 0.03f;
@@ -77,8 +77,8 @@ Template shadow(const CarDesign& design) {
 Template lampGlow(Vec3 tailLamp) {
     MeshBuilder mesh;
     for (const float side : {-1.0f, 1.0f}) {
-        addCard(mesh, tailLamp * Vec3(side, 1, 1) + Vec3(0, 0.03f, -0.14f), {0.52f, 0, 0}, {0, 0.3f, 0.08f},
-                engine::rgb(0xff2410, 0.55f));
+        addCard(mesh, tailLamp * Vec3(side, 1, 1) + Vec3(0, 0.02f, -0.07f), {0.4f, 0, 0}, {0, 0.28f, 0.04f},
+                engine::rgb(0xff2410, 0.5f));
     }
     return drawn("lamp glow", mesh, effectMaterials().halo);
 }

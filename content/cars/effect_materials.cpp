@@ -51,7 +51,7 @@ Color streakAt(Vec2 at) {
 Color billowAt(Vec2 at) {
     const float lumps = fractalNoise(at * 2.2f + 7.0f, 2, 3);
     const float reach = glm::length(at) + (0.75f - lumps) * 0.4f;
-    const float shade = 0.74f - at.y * 0.16f + lumps * 0.36f - reach * 0.1f;
+    const float shade = 0.82f - at.y * 0.16f + lumps * 0.36f - reach * 0.1f;
     return {shade, shade, shade, fallOff(0.55f, 0.92f, reach) * fallOff(0.9f, 1, glm::length(at))};
 }
 

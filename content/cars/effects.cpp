@@ -64,12 +64,12 @@ ParticleSystem& addSparks(Template& parent, int count, float speed) {
     sparks.radius = 0.9f;
     sparks.angle = 68;
     sparks.speed = {speed * 0.35f, speed};
-    sparks.lifetime = {0.3f, 0.6f};
-    sparks.gravity = {0, -14, -12};
-    sparks.drag = 2;
-    sparks.size = {0.1f, 0.2f};
-    sparks.stretch = 0.09f;
-    sparks.colorOverLife = {rgb(0xffffe0), rgb(0xffd83a), rgb(0xff9a1a), rgb(0xff4a10, 0)};
+    sparks.lifetime = {0.35f, 0.7f};
+    sparks.gravity = {0, -12, -10};
+    sparks.drag = 1.2f;
+    sparks.size = {0.08f, 0.16f};
+    sparks.stretch = 0.11f;
+    sparks.colorOverLife = {rgb(0xffffe0), rgb(0xfff070), rgb(0xffb82a), rgb(0xff4a10, 0)};
     return sparks;
 }
 
@@ -98,23 +98,25 @@ void addJet(Template& parent, const std::vector<Ring>& rings, MaterialRef materi
 void addFlame(Template& nozzle) {
     const EffectMaterials& materials = effectMaterials();
     addJet(nozzle,
-           {{0.09f, 0, rgb(0x2a6bff, 0.8f)},
-            {0.22f, 0.35f, rgb(0x1e7bff, 0.6f)},
-            {0.2f, 0.9f, rgb(0x3a5cff, 0.45f)},
-            {0, 2.2f, rgb(0x9a3cff, 0)}},
+           {{0.1f, 0, rgb(0x2a8bff, 0.9f)},
+            {0.27f, 0.35f, rgb(0x1e8bff, 0.7f)},
+            {0.25f, 0.9f, rgb(0x2a6cff, 0.5f)},
+            {0, 2.5f, rgb(0x7a4cff, 0)}},
            materials.veil, 0.11f);
     addJet(nozzle,
-           {{0.07f, 0, rgb(0xffffff)}, {0.12f, 0.3f, rgb(0xa8f0ff, 0.8f)}, {0, 1.3f, rgb(0x20c8ff, 0.1f)}},
+           {{0.07f, 0, rgb(0xffffff)}, {0.16f, 0.35f, rgb(0xa8f0ff, 0.8f)}, {0, 1.6f, rgb(0x20c8ff, 0.1f)}},
            materials.light, 0.07f);
 
     ParticleSystem& tongues = addEmitter(nozzle, "tongues", materials.glow, kBackwards);
-    tongues.rate = 70;
-    tongues.angle = 5;
-    tongues.speed = {9, 13};
+    tongues.rate = 60;
+    tongues.angle = 6;
+    tongues.speed = {10, 14};
     tongues.lifetime = {0.14f, 0.22f};
-    tongues.size = {0.55f, 0.8f};
-    tongues.sizeOverLife = {0.8f, 1, 0.7f, 0.3f};
-    tongues.colorOverLife = {rgb(0x40b0ff, 0.5f), rgb(0x4070ff, 0.3f), rgb(0xff8a30, 0.8f), rgb(0xff5010, 0)};
+    tongues.size = {0.6f, 0.85f};
+    tongues.stretch = 0.06f;
+    tongues.sizeOverLife = {1, 1, 0.75f, 0.35f};
+    tongues.colorOverLife = {rgb(0x30a0ff, 0.35f), rgb(0x2070ff, 0.3f), rgb(0xff7a20, 0.6f),
+                             rgb(0xff5010, 0)};
 }
 
 }  // namespace
@@ -139,8 +141,8 @@ Template exhaustSmoke(Vec3 exhaust) {
 Template nitroFlames(Vec3 exhaust) {
     Template nitro = hidden("nitro");
     Template& ignition = nitro.addChild("ignition");
-    ignition.pose.position = {0, exhaust.y + 0.2f, exhaust.z - 0.4f};
-    addFlash(ignition, effectMaterials().ring, 3.6f, 0.28f, 0x40c0ff);
+    ignition.pose.position = {0, exhaust.y, exhaust.z - 0.6f};
+    addFlash(ignition, effectMaterials().ring, 6, 0.3f, 0x2090ff).faceCamera = false;
     for (const float side : kSides) addFlame(addOnSide(nitro, side, exhaust));
     return nitro;
 }
@@ -151,9 +153,9 @@ Template lampTrails(Vec3 tailLamp) {
     MeshBuilder mesh;
     mesh.addSheet(kRows, 3, [](int row, int column) -> SurfacePoint {
         const float left = 1 - float(row) / (kRows - 1);
-        const float halfWidth = glm::mix(0.05f, 0.17f, left);
+        const float halfWidth = glm::mix(0.1f, 0.26f, left);
         return {{float(column - 1) * halfWidth, 0, (left - 1) * kLength},
-                {1, 1, 1, column == 1 ? left * left * 0.9f : 0}};
+                {1, 1, 1, column == 1 ? left * (0.4f + 0.6f * left) : 0}};
     });
     const auto ribbon = mesh.build();
 
@@ -170,8 +172,9 @@ Template lampTrails(Vec3 tailLamp) {
 
 Template hitSparks() {
     Template hit = hidden("hit", {0, 0.8f, 0.9f});
-    addSparks(hit, 26, 15).rate = 60;
-    hit.children.back().get<ParticleSystem>().duration = 0.35f;
+    ParticleSystem& sparks = addSparks(hit, 36, 15);
+    sparks.rate = 110;
+    sparks.duration = 0.3f;
     Template& impact = hit.addChild("impact");
     impact.pose.position = {0, 0.8f, 0.6f};
     addFlash(impact, effectMaterials().star, 5, 0.22f, 0xffd060);
@@ -180,7 +183,7 @@ Template hitSparks() {
 
 Template explosion() {
     const EffectMaterials& materials = effectMaterials();
-    Template blast = hidden("explosion", {0, 1, 0.4f});
+    Template blast = hidden("explosion", {0, 1.3f, -0.9f});
 
     ParticleSystem& smoke = addBillows(blast, "smoke", materials.smoke, kUpwards);
     smoke.delay = 0.12f;
@@ -197,20 +200,21 @@ Template explosion() {
     smoke.colorOverLife = {rgb(0x70301a, 0.7f), rgb(0x3c363c, 0.8f), rgb(0x5c5a64, 0.45f), rgb(0x8a8a94, 0)};
 
     ParticleSystem& fire = addBillows(blast, "fire", materials.fire, kUpwards);
-    fire.burst = 14;
+    fire.burst = 16;
     fire.rate = 24;
-    fire.duration = 0.3f;
-    fire.radius = 1;
-    fire.angle = 95;
-    fire.speed = {4, 9};
+    fire.duration = 0.45f;
+    fire.radius = 1.2f;
+    fire.angle = 80;
+    fire.speed = {3, 10};
     fire.drag = 5;
     fire.gravity = {0, 7, 0};
     fire.lifetime = {0.45f, 0.75f};
     fire.size = {2, 3.2f};
-    fire.colorOverLife = {rgb(0xffffd8), rgb(0xffdc38), rgb(0xff8c14), rgb(0xe03c10, 0.8f), rgb(0x501c14, 0)};
+    fire.colorOverLife = {rgb(0xffffe8), rgb(0xffe050), rgb(0xffa01c), rgb(0xff5a14, 0.8f), rgb(0x60281c, 0)};
 
     addSparks(blast, 40, 24).angle = 50;
-    addFlash(blast, materials.ring, 13, 0.45f, 0xffb050).faceCamera = false;
+    addFlash(blast, materials.ring, 11, 0.35f, 0xc05010).faceCamera = false;
+    addFlash(blast, materials.glow, 9, 0.7f, 0xd06018);
     addFlash(blast, materials.star, 12, 0.25f, 0xffc860);
     return blast;
 }
@@ -222,14 +226,14 @@ Template speedLines() {
         const auto outwards = static_cast<float>(layer);
         ParticleSystem& lines = addEmitter(wind, std::to_string(layer), effectMaterials().streak, kBackwards);
         lines.shape = ParticleSystem::Shape::Ring;
-        lines.radius = kAhead * (0.34f + 0.1f * outwards);
-        lines.oval = 1.9f - 0.25f * outwards;
+        lines.radius = kAhead * (0.32f + 0.08f * outwards);
+        lines.oval = 1.9f - 0.35f * outwards;
         lines.angle = 0;
-        lines.rate = 9;
+        lines.rate = 14;
         lines.speed = {1.1f, 1.6f};
         lines.lifetime = {0.8f, 1};
-        lines.size = {0.012f, 0.024f + 0.006f * outwards};
-        lines.stretch = 0.55f;
+        lines.size = {0.016f, 0.03f + 0.008f * outwards};
+        lines.stretch = 0.7f;
         lines.colorOverLife = {rgb(0xffffff, 0), rgb(0xffffff, 0.5f), rgb(0xeaf6ff, 0.6f),
                                rgb(0xeaf6ff, 0.2f)};
     }

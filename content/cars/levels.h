@@ -12,7 +12,7 @@ template <class Build>
 engine::MeshRenderer& addLevels(engine::Template& object, engine::Ref<engine::Material> material,
                                 Build&& build) {
     constexpr float kRaceSpan = 13.5f;
-    constexpr float kDistantSpan = 42;
+    constexpr float kDistantSpan = 34;
     auto& renderer = object.add<engine::MeshRenderer>();
     renderer.material = std::move(material);
     renderer.mesh = build(Detail::Showroom);

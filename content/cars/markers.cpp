@@ -45,7 +45,7 @@ void addBadge(Template& object, Ref<Material> material, float side) {
     renderer.material = std::move(material);
 
     auto& number = object.add<engine::Text3D>();
-    number.size = side * 0.6f;
+    number.size = side * 0.54f;
     number.outlineColor = rgb(0x141b52);
 }
 
@@ -53,12 +53,12 @@ Ref<Material> bubbleMaterial() {
     Material material;
     material.shading = engine::Shading::Glossy;
     material.blend = engine::Blend::Alpha;
-    material.color = rgb(0x30c0ff, 0.07f);
+    material.color = rgb(0x30c0ff, 0.03f);
     material.emission = rgb(0x404040);
-    material.reflectivity = 0.04f;
+    material.reflectivity = 0.02f;
     material.gloss = 0.9f;
-    material.rim = rgb(0x38d0ff, 0.95f);
-    material.rimPower = 1.2f;
+    material.rim = rgb(0x58e0ff, 1);
+    material.rimPower = 2.6f;
     material.order = 1;
     return engine::share(std::move(material));
 }
@@ -92,7 +92,7 @@ Template shieldBubble() {
     breath.period = 1.2f;
 
     Template& count = bubble.addChild("count");
-    count.pose.position = {1.35f, 1.7f, -1.7f};
+    count.pose.position = {1.5f, 1.6f, -1.8f};
     count.add<engine::Decoration>().faceCamera = true;
     addBadge(count, badge, 0.95f);
     return shield;

@@ -14,9 +14,9 @@ struct Coating {
     float metallic;
 };
 
-constexpr Coating kLacquer{0.86f, 0.1f, 0};
-constexpr Coating kMetallic{0.72f, 0.12f, 0.3f};
-constexpr Coating kMirror{0.92f, 0.12f, 0.8f};
+constexpr Coating kLacquer{0.86f, 0.15f, 0};
+constexpr Coating kMetallic{0.76f, 0.17f, 0.3f};
+constexpr Coating kMirror{0.92f, 0.14f, 0.6f};
 constexpr Coating kSatin{0.35f, 0.04f, 0};
 
 struct PaintRecipe {
@@ -28,16 +28,16 @@ struct PaintRecipe {
 constexpr std::array<PaintRecipe, game::kPaintCount> kPaints{{
     {0xf0141e, kLacquer},                        // racing red
     {0x1668ff, kMetallic},                       // electric blue
-    {0xffd012, kLacquer},                        // sunflower
+    {0xffc80a, kLacquer},                        // sunflower
     {0x7ee01c, kLacquer},                        // lime
-    {0xff7410, kLacquer},                        // tangerine
-    {0xf0f2f6, kLacquer, rgb(0xbfe0ff, 0.3f)},   // pearl white
+    {0xff6a0c, kLacquer},                        // tangerine
+    {0xdce2ee, kLacquer, rgb(0xbfe0ff, 0.3f)},   // pearl white
     {0x14d6d0, kLacquer},                        // lagoon
     {0xff5cb0, kLacquer, rgb(0xffd9ee, 0.3f)},   // candy pink
     {0x0c8a4c, kSatin, rgb(0x7dffb8, 0.2f)},     // satin forest
     {0x1b1d28, kLacquer, rgb(0x5f7dff, 0.45f)},  // midnight
     {0x7a24f0, kMetallic, rgb(0x20f0e0, 0.7f)},  // violet that flips to teal
-    {0xffc23a, kMirror},                         // gold
+    {0xf0a830, kMirror},                         // gold
 }};
 
 }  // namespace
@@ -48,6 +48,8 @@ engine::Ref<engine::Material> paint(int index) {
     engine::Material material;
     material.shading = engine::Shading::Glossy;
     material.color = rgb(recipe.color);
+    // The shaded side stays bright, and warm, since a yellow under a blue sky would turn olive.
+    material.emission = rgb(0x281c14);
     material.gloss = recipe.coating.gloss;
     material.reflectivity = recipe.coating.reflectivity;
     material.metallic = recipe.coating.metallic;

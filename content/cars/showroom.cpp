@@ -162,7 +162,7 @@ engine::Atmosphere showroomLight() {
             .sunDirection = {0.6f, 0.45f, 0.6f},
             .sunDisc = rgb(0xb0f0ff),
             .lightDirection = {-0.45f, 0.75f, -0.5f},
-            .light = rgb(0x9a968e),
+            .light = rgb(0x8e8a82),
             .ambientAbove = rgb(0x8c92a8),
             .ambientBelow = rgb(0x565c80)};
 }

@@ -48,7 +48,7 @@ constexpr std::array<RimRecipe, game::kWheelStyleCount> kRims{{
     {{3, 0x2f8cff, 0.22f, 0.66f, 0.1f}, kSilver, 0.06f, kWhite, 0.15f},               // propeller
     {{5, 0xaab2c2, 0.12f, 0.07f, 0, 0.045f, 0.34f}, kRed, 0.08f, kRed, 0.13f, kRed},  // forked
     {{14, kSilver, 0.04f, 0.13f, 0.13f}, kGraphite, 0.06f, 0xff7410, 0.24f, 0xff7410},  // turbine
-    {{5, 0xff4fb0, 0.46f, 0.02f}, kWhite, 0.06f, kWhite, 0.09f},                        // star
+    {{5, 0xff4fb0, 0.3f, 0.02f}, kWhite, 0.06f, kWhite, 0.09f},                         // star
     {{4, 0x8cf01e, 0.1f, 0.1f, 0, 0.04f}, 0x8cf01e, 0.05f, kGraphite, 0.3f, 0x8cf01e},  // twin cross
     {{7, kGold, 0.2f, 0.05f, -0.16f}, kGold, 0.09f, 0x3cf0ff, 0.17f, 0x3cf0ff, 0.06f},  // whirl
 }};
@@ -153,7 +153,9 @@ engine::Ref<engine::Mesh> rim(const RimRecipe& recipe, Detail detail) {
 engine::Template makeWheelStyles() {
     engine::Template wheel("styles");
     addLevels(wheel, engine::share(engine::Material()), tyre);
-    const auto metal = glossy(0.8f, 0.08f, 0.35f);
+    engine::Material bright = *glossy(0.8f, 0.08f, 0.3f);
+    bright.emission = rgb(0x383430);
+    const auto metal = engine::share(std::move(bright));
     for (const RimRecipe& recipe : kRims) {
         addLevels(wheel.addChild("rim"), metal, [&](Detail detail) { return rim(recipe, detail); });
     }

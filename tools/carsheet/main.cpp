@@ -38,8 +38,7 @@ Template car(int model) {
     return content::carOnShow(model, model, kPaints[model]);
 }
 
-class Stage {
-public:
+struct Stage {
     /// Clears the stage down to a road and a camera.
     engine::SceneObject& setUp(Vec3 eye, Vec3 target, float fieldOfView) {
         scene.clear();
@@ -60,7 +59,7 @@ public:
 
     Image shoot(glm::ivec2 size, double afterSeconds = 0) {
         constexpr double kFrameSeconds = 0.05;
-        if (surface_.size() != size) surface_.resize(size);
+        if (surface.size() != size) surface.resize(size);
         do {
             scene.runFrame(kFrameSeconds);
             renderer.draw(scene);
@@ -69,12 +68,8 @@ public:
     }
 
     engine::Scene scene;
-
-private:
-    engine::Offscreen surface_{kPortrait};
-
-public:
-    engine::Renderer renderer{surface_};
+engine::Offscreen surface{kPortrait};
+engine::Renderer renderer{surface};
 };
 
 std::vector<Image> studies(Stage& stage) {
@@ -83,7 +78,7 @@ std::vector<Image> studies(Stage& stage) {
         const Template body = car(model);
         for (const Vec3& eye :
              {Vec3(0, 6.5f, -9.5f), Vec3(7, 3.6f, -8.5f), Vec3(12, 1.2f, 0), Vec3(-7, 3.4f, 8.5f)}) {
-            stage.setUp(eye, {0, 0.6f, 0}, 17);
+            stage.setUp(eye, {0, 0.6f, 0}, 18);
             stage.scene.instantiate(body);
             frames.push_back(stage.shoot({500, 330}));
         }
@@ -97,7 +92,7 @@ std::vector<Image> chases(Stage& stage) {
     for (int model = 0; model < game::kCarModelCount; ++model) {
         const Template body = car(model);
         stage.setUpChase();
-        fmt::print("model {}, triangles in all:", model);
+        fmt::print("triangles of model {}, by distance ahead:", model);
         for (const Vec3& place : {Vec3(0), Vec3(3.5f, 0, 4), Vec3(-3.5f, 0, 20), Vec3(3.5f, 0, 55)}) {
             stage.shoot(kPortrait);
             const std::size_t before = stage.renderer.statistics().triangles;

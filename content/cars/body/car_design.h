@@ -16,25 +16,28 @@ struct Coat {
     Kind kind = Paint;
     engine::Color color{1};  ///< Of paint, this multiplies whichever the player chose.
     float glow = 0;
+    engine::Color foot = color;  ///< What the colour fades to at the bottom of a decal or a hull.
+    bool sealed = false;         ///< As a decal it has a thin black frame.
 };
 
 namespace coat {
 inline constexpr Coat kPaint;
 inline constexpr Coat kDeepPaint{Coat::Paint, engine::rgb(0x8c8c8c)};
 inline constexpr Coat kSeam{Coat::Paint, engine::rgb(0x505050)};
-inline constexpr Coat kGlass{Coat::Polished, engine::rgb(0x10203a)};
-inline constexpr Coat kChrome{Coat::Polished, engine::rgb(0xd5dce6)};
-inline constexpr Coat kGold{Coat::Polished, engine::rgb(0xffc83c)};
+inline constexpr Coat kGlass{Coat::Polished, engine::rgb(0x24508c), 0.3f, engine::rgb(0x060a16), true};
+inline constexpr Coat kChrome{Coat::Polished, engine::rgb(0xd5dce6), 0.2f};
+inline constexpr Coat kGold{Coat::Trim, engine::rgb(0xffcc48), 0.6f, engine::rgb(0xe88c14)};
 inline constexpr Coat kBlack{Coat::Trim, engine::rgb(0x111217)};
-inline constexpr Coat kCarbon{Coat::Trim, engine::rgb(0x2b2e38)};
+inline constexpr Coat kCarbon{Coat::Trim, engine::rgb(0x30343f)};
 inline constexpr Coat kSteel{Coat::Trim, engine::rgb(0x7e8796)};
-inline constexpr Coat kWhite{Coat::Trim, engine::rgb(0xf6f6f2)};
+inline constexpr Coat kWhite{Coat::Trim, engine::rgb(0xf0f0ee), 0.35f};
 inline constexpr Coat kYellow{Coat::Trim, engine::rgb(0xffd21e), 0.3f};
 inline constexpr Coat kLeather{Coat::Trim, engine::rgb(0xd9944e)};
-inline constexpr Coat kTailLamp{Coat::Trim, engine::rgb(0xff2a22), 1};
+inline constexpr Coat kTailLamp{Coat::Trim, engine::rgb(0xff3a28), 1, engine::rgb(0xe00c1c)};
 inline constexpr Coat kTailCore{Coat::Trim, engine::rgb(0xffc2a0), 1};
-inline constexpr Coat kHeadlamp{Coat::Trim, engine::rgb(0xf0faff), 1};
-inline constexpr Coat kAmber{Coat::Trim, engine::rgb(0xffa51e), 1};
+inline constexpr Coat kHeadlamp{Coat::Trim, engine::rgb(0xffffff), 1, engine::rgb(0x8cd0ff)};
+inline constexpr Coat kAmber{Coat::Trim, engine::rgb(0xffb428), 1, engine::rgb(0xff7a10)};
+inline constexpr Coat kEmber{Coat::Trim, engine::rgb(0xff6a14), 1};
 inline constexpr Coat kNeon{Coat::Trim, engine::rgb(0x3cf0ff), 1};
 }  // namespace coat
 
@@ -108,6 +111,7 @@ struct Barrel {
     float radius = 0;
     Coat inside = coat::kBlack;
     Coat outside = coat::kChrome;
+    bool standsFree = false;  ///< It has a rounded back, instead of running on into the body.
 };
 
 struct Ball {

@@ -16,15 +16,15 @@ constexpr float kWellDepth = kTyreWidth + 0.06f;
 /// The lip around a wheel arch, and the dark well behind it.
 void addArch(Workshop& shop, const CarDesign& design, const Arch& arch) {
     const Hull& hull = design.body.hull;
-    const int steps = byDetail(shop.detail(), 18, 7, 3);
-    const float sill = hull.stations[hull.stations.size() / 2].floor;
+    const int steps = byDetail(shop.detail(), 18, 6, 3);
+    
 
     // The first and the last column drop straight to the sill.
     const auto edge = [&](int column, float widening, float out) {
         const Vec3 way = aroundY(float(glm::clamp(column - 1, 0, steps)) / float(2 * steps));
         const float z = arch.z - way.x * (arch.radius + widening);
         const float y =
-            column == 0 || column == steps + 2 ? sill : arch.height + way.z * (arch.radius + widening);
+            column == 0 || column == steps + 2 ? stationAt(hull, z).floor : arch.height + way.z * (arch.radius + widening);
         return Vec3(flankAt(hull, z, y) + out, y, z);
     };
     if (shop.detail() != Detail::Distant) {
@@ -34,14 +34,18 @@ void addArch(Workshop& shop, const CarDesign& design, const Arch& arch) {
             return {edge(column, lip[row].x, lip[row].y), design.archLips.color};
         });
     }
-    shop.meshFor(coat::kBlack).addSheet(2, steps + 3, [&](int row, int column) -> SurfacePoint {
-        const bool lipless = shop.detail() == Detail::Distant;
-        return {edge(column, -0.012f, row == 0 ? -kWellDepth : lipless ? 0 : kLipReach), coat::kBlack.color};
-    });
-    const float x = halfTrack(design) - kTyreWidth / 2 - 0.01f, top = arch.height + arch.radius * 0.8f;
-    const float back = arch.z - arch.radius, front = arch.z + arch.radius;
-    shop.meshFor(coat::kBlack)
-        .addFace({{x, sill, back}, {x, top, back}, {x, top, front}, {x, sill, front}}, coat::kBlack.color);
+    if (shop.detail() == Detail::Showroom) {
+        shop.meshFor(coat::kBlack).addSheet(2, steps + 3, [&](int row, int column) -> SurfacePoint {
+            return {edge(column, -0.012f, row == 0 ? -kWellDepth : kLipReach), coat::kBlack.color};
+        });
+    }
+    std::vector<SurfacePoint> wall;
+    for (int column = 0; column < steps + 3; ++column) {
+        Vec3 at = edge(column, 0, 0);
+        at.x = halfTrack(design) - kTyreWidth / 2;
+        wall.push_back({at, coat::kBlack.color});
+    }
+    shop.meshFor(coat::kBlack).addFace(wall);
 }
 
 /// Seen when the car is overhead in a loop.
@@ -49,7 +53,8 @@ void addUnderside(Workshop& shop, const Hull& hull) {
     shop.meshFor(coat::kBlack)
         .addSheet(2, int(hull.stations.size()), [&](int row, int column) -> SurfacePoint {
             const Station& station = hull.stations[column];
-            return {{float(row) * station.halfWidth * 0.88f, station.floor, station.z}, coat::kBlack.color};
+            return {{float(row) * (station.halfWidth - kTyreWidth), station.floor, station.z},
+                    coat::kBlack.color};
         });
 }
 

@@ -19,23 +19,6 @@ using engine::Vec4;
 constexpr float kNudge = 0.004f;
 constexpr float kFaceMiddle = 2;
 
-Station stationAt(const std::vector<Station>& stations, float z) {
-    const int last = static_cast<int>(stations.size()) - 1;
-    const auto figures = [&](int i) {
-        return Vec4(stations[i].halfWidth, stations[i].floor, stations[i].shoulder, stations[i].crown);
-    };
-    const auto slope = [&](int i) {
-        const int before = std::max(i - 1, 0), after = std::min(i + 1, last);
-        return (figures(after) - figures(before)) / (stations[after].z - stations[before].z);
-    };
-    int i = 0;
-    while (i + 1 < last && z > stations[i + 1].z) ++i;
-    const float length = stations[i + 1].z - stations[i].z;
-    const Vec4 at = glm::hermite(figures(i), slope(i) * length, figures(i + 1), slope(i + 1) * length,
-                                 (z - stations[i].z) / length);
-    return {z, at.x, at.y, at.z, at.w};
-}
-
 SectionPoint sectionAt(const Section& section, float around) {
     if (around < 0) return section.front() * Vec3(1 + around, 1, 1);
     const int last = static_cast<int>(section.size()) - 1;
@@ -48,7 +31,7 @@ SectionPoint sectionAt(const Section& section, float around) {
 
 Vec3 positionAt(const Hull& hull, float along, float around) {
     const Station station =
-        stationAt(hull.stations, glm::clamp(along, hull.stations.front().z, hull.stations.back().z));
+        stationAt(hull, along);
     const SectionPoint share = sectionAt(hull.section, around);
     const float rise = (station.shoulder - station.floor) * share.y;
     Vec2 at((station.halfWidth - hull.tumblehome * rise) * share.x,
@@ -99,6 +82,19 @@ struct Rib {
     float firstAround = 0;  ///< Whatever lies before this is cut away.
 };
 
+/// How far beyond its last station each rib of an end lies. A race shows tails far more than noses.
+std::vector<float> endSteps(const HullEnd& end, Detail detail, bool isTail) {
+    const bool flat = end.bulge == 0 && end.round <= HullEnd().round;
+    if (detail == Detail::Showroom) {
+        if (flat) return {0.5f, 1, kFaceMiddle};
+        return {0.2f, 0.4f, 0.6f, 0.8f, 1, 1.25f, 1.6f, kFaceMiddle};
+    }
+    if (flat) return {kFaceMiddle};
+    if (detail == Detail::Distant) return {0.85f, kFaceMiddle};
+    if (isTail) return {0.5f, 1, 1.4f, kFaceMiddle};
+    return {0.5f, 1, kFaceMiddle};
+}
+
 std::vector<Rib> ribsOf(const Hull& hull, Detail detail, const std::vector<Arch>& arches) {
     const float tail = hull.stations.front().z, nose = hull.stations.back().z;
     std::vector<Rib> ribs;
@@ -108,12 +104,12 @@ std::vector<Rib> ribsOf(const Hull& hull, Detail detail, const std::vector<Arch>
     };
     for (std::size_t i = 0; i + 1 < hull.stations.size(); ++i) {
         const float from = hull.stations[i].z, length = hull.stations[i + 1].z - from;
-        const float steps = std::ceil(length / byDetail(detail, 0.16f, 0.45f, 2.0f));
+        const float steps = std::ceil(length / byDetail(detail, 0.16f, 0.55f, 2.0f));
         for (float step = 0; step < steps; ++step) addRib(from + length * step / steps);
     }
     addRib(nose);
 
-    const int archSteps = byDetail(detail, 12, 6, 3);
+    const int archSteps = byDetail(detail, 12, 5, 3);
     for (const Arch& arch : arches) {
         for (const float side : {-1.0f, 1.0f}) ribs.push_back({arch.z + side * (arch.radius + kNudge)});
         for (int step = 0; step <= archSteps; ++step) {
@@ -123,12 +119,8 @@ std::vector<Rib> ribsOf(const Hull& hull, Detail detail, const std::vector<Arch>
         }
     }
 
-    using Steps = std::vector<float>;
-    for (const float beyond : byDetail(detail, Steps{0.2f, 0.4f, 0.6f, 0.8f, 1, 1.25f, 1.6f, kFaceMiddle},
-                                       Steps{0.4f, 0.75f, 1, 1.45f, kFaceMiddle}, Steps{0.8f, kFaceMiddle})) {
-        ribs.push_back({tail - beyond, -1});
-        ribs.push_back({nose + beyond, -1});
-    }
+    for (const float beyond : endSteps(hull.tail, detail, true)) ribs.push_back({tail - beyond, -1});
+    for (const float beyond : endSteps(hull.nose, detail, false)) ribs.push_back({nose + beyond, -1});
     std::ranges::sort(ribs, {}, &Rib::along);
     return ribs;
 }
@@ -164,8 +156,27 @@ Skin loft(const Hull& hull, Detail detail, const std::vector<Arch>& arches) {
     return skin;
 }
 
+Station stationAt(const Hull& hull, float z) {
+    const std::vector<Station>& stations = hull.stations;
+    z = glm::clamp(z, stations.front().z, stations.back().z);
+    const int last = static_cast<int>(stations.size()) - 1;
+    const auto figures = [&](int i) {
+        return Vec4(stations[i].halfWidth, stations[i].floor, stations[i].shoulder, stations[i].crown);
+    };
+    const auto slope = [&](int i) {
+        const int before = std::max(i - 1, 0), after = std::min(i + 1, last);
+        return (figures(after) - figures(before)) / (stations[after].z - stations[before].z);
+    };
+    int i = 0;
+    while (i + 1 < last && z > stations[i + 1].z) ++i;
+    const float length = stations[i + 1].z - stations[i].z;
+    const Vec4 at = glm::hermite(figures(i), slope(i) * length, figures(i + 1), slope(i + 1) * length,
+                                 (z - stations[i].z) / length);
+    return {z, at.x, at.y, at.z, at.w};
+}
+
 float flankAt(const Hull& hull, float z, float height) {
-    const float along = glm::clamp(z, hull.stations.front().z, hull.stations.back().z);
+    const float along = stationAt(hull, z).z;
     return positionAt(hull, along, aroundAtHeight(hull, along, height)).x;
 }
 

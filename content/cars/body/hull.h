@@ -57,6 +57,9 @@ using Skin = std::vector<std::vector<SkinPoint>>;
 /// The triangles of the right half, without an underside.
 Skin loft(const Hull& hull, Detail detail, const std::vector<Arch>& arches = {});
 
+/// The hull between its stations; beyond them, the nearer end.
+Station stationAt(const Hull& hull, float z);
+
 /// How far out the flank is at that place.
 float flankAt(const Hull& hull, float z, float height);
 

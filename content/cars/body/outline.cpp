@@ -77,6 +77,18 @@ Outline stroke(Vec2 from, Vec2 to, float width) {
     return {{from - across, to - across, to + across, from + across}};
 }
 
+Outline widened(Outline outline, float margin) {
+    const std::vector<Vec2> corners = outline.corners;
+    const std::size_t count = corners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 in = glm::normalize(corners[i] - corners[(i + count - 1) % count]);
+        const Vec2 out = glm::normalize(corners[(i + 1) % count] - corners[i]);
+        outline.corners[i] += (in - out) * (margin / std::abs(turn(in, out)));
+    }
+    outline.round += margin;
+    return outline;
+}
+
 float breadth(const Outline& outline) {
     const std::vector<Vec2>& corners = outline.corners;
     float area = 0, length = 0;
@@ -88,9 +100,9 @@ float breadth(const Outline& outline) {
 }
 
 std::vector<Vec2> trace(const Outline& outline, Detail detail) {
-    constexpr float kSmallestRounding = 0.06f;  // Any less is lost in a race.
-    const int steps =
-        byDetail(detail, outline.round > 0 ? 4 : 0, outline.round < kSmallestRounding ? 0 : 2, 0);
+    constexpr float kChamfered = 0.08f, kRounded = 0.1f;  // In a race, any less than these is lost.
+    const int inRace = (outline.round >= kChamfered) + (outline.round >= kRounded);
+    const int steps = byDetail(detail, outline.round > 0 ? 4 : 0, inRace, 0);
     std::vector<Vec2> corners = outline.corners;
     if (turn(corners[1] - corners[0], corners[2] - corners[1]) < 0) std::ranges::reverse(corners);
     if (steps == 0) return corners;
@@ -125,6 +137,20 @@ Skin cast(const Outline& outline, View view, const Skin& skin, Detail detail) {
         if (polygon.size() >= 3) covered.push_back(std::move(polygon));
     }
     return covered;
+}
+
+void dropCovered(const Outline& outline, View view, Skin& skin, Detail detail) {
+    const std::vector<Vec2> border = trace(outline, detail);
+    const auto inside = [&](const SkinPoint& point) {
+        for (std::size_t i = 0; i < border.size(); ++i) {
+            const Vec2 side = border[(i + 1) % border.size()] - border[i];
+            if (turn(side, seenFrom(view, point.position) - border[i]) <= 0) return false;
+        }
+        return true;
+    };
+    std::erase_if(skin, [&](const auto& polygon) {
+        return faces(view, polygon) && std::ranges::all_of(polygon, inside);
+    });
 }
 
 }  // namespace content

@@ -24,6 +24,9 @@ Outline box(engine::Vec2 from, engine::Vec2 to, float round = 0);
 Outline disc(engine::Vec2 middle, float radius);
 Outline stroke(engine::Vec2 from, engine::Vec2 to, float width);
 
+/// The same shape with each side moved out by `margin`.
+Outline widened(Outline outline, float margin);
+
 /// About how wide the shape is where it is narrowest.
 float breadth(const Outline& outline);
 
@@ -32,5 +35,8 @@ std::vector<engine::Vec2> trace(const Outline& outline, Detail detail);
 
 /// The pieces of `skin` that face `view` and lie within `outline`.
 Skin cast(const Outline& outline, View view, const Skin& skin, Detail detail);
+
+/// Takes from `skin` whatever `cast` would cover whole.
+void dropCovered(const Outline& outline, View view, Skin& skin, Detail detail);
 
 }  // namespace content

@@ -14,30 +14,55 @@ using engine::Vec3;
 
 constexpr Vec3 kMirrored{-1, 1, 1};
 
-/// The room that a decal takes up, and how many decals deep it lies.
-struct Patch {
+/// The box that a skin takes up.
+struct Extent {
     Vec3 low{INFINITY};
     Vec3 high{-INFINITY};
-    int layer = 1;
 
-    Patch(const Skin& skin, const std::vector<Patch>& earlier) {
+    explicit Extent(const Skin& skin) {
         for (const auto& polygon : skin) {
             for (const SkinPoint& point : polygon) {
                 low = glm::min(low, point.position);
                 high = glm::max(high, point.position);
             }
         }
-        for (const Patch& other : earlier) {
-            if (glm::all(glm::lessThanEqual(glm::max(low, other.low), glm::min(high, other.high)))) {
-                layer = std::max(layer, other.layer + 1);
-            }
-        }
+    }
+
+    bool touches(const Extent& other) const {
+        return glm::all(glm::lessThanEqual(glm::max(low, other.low), glm::min(high, other.high)));
     }
 };
 
-/// Less light reaches whatever is near the road.
+/// A hull, or a decal on it.
+struct Layer {
+    Skin skin;
+    Coat coat;
+    int depth = 0;  ///< One more than that of any layer below it.
+    Extent extent{skin};
+};
+
+/// One by one, with their copies and their seals, and without those that are too fine to be seen.
+std::vector<Decal> singleDecals(const std::vector<Decal>& decals, Detail detail) {
+    constexpr float kSeal = 0.022f;
+    std::vector<Decal> singles;
+    for (Decal decal : decals) {
+        if (breadth(decal.outline) < byDetail(detail, 0.0f, 0.025f, 0.058f)) continue;
+        if (decal.coat.sealed && detail == Detail::Showroom) {
+            singles.push_back({decal.view, coat::kBlack, widened(decal.outline, kSeal)});
+        }
+        for (int copy = 0; copy < decal.copies; ++copy) {
+            singles.push_back(decal);
+            for (Vec2& corner : decal.outline.corners) corner += decal.pitch;
+        }
+    }
+    return singles;
+}
+
+/// Less light reaches whatever is near the road. What faces the sky is held back too, or sun and sky together
+/// would burn its shape out.
 Color shaded(Color color, const engine::Vertex& vertex) {
-    const float light = glm::mix(0.55f, 1.0f, glm::smoothstep(0.1f, 0.75f, vertex.position.y));
+    const float light = glm::mix(0.62f, 1.0f, glm::smoothstep(0.1f, 0.75f, vertex.position.y)) *
+                        glm::mix(1.0f, 0.8f, glm::smoothstep(0.3f, 1.0f, vertex.normal().y));
     return vertex.normalAndGlow.w > 0 ? color : color * Color(light, light, light, 1);
 }
 
@@ -53,6 +78,11 @@ MeshBuilder& Workshop::meshFor(const Coat& coat) {
 void Workshop::addSkin(const Skin& skin, const Coat& coat, float lift, float x) {
     MeshBuilder& mesh = meshFor(coat);
     mesh.pose.position.x = x;
+    const Extent extent(skin);
+    const auto colorAt = [&](float y) {
+        return glm::mix(coat.foot, coat.color,
+                        (y - extent.low.y) / std::max(extent.high.y - extent.low.y, 0.01f));
+    };
     for (const Vec3& scale : {Vec3(1), kMirrored}) {
         mesh.pose.scale = scale;
         std::map<std::array<long, 3>, std::uint32_t> shared;
@@ -62,8 +92,8 @@ void Workshop::addSkin(const Skin& skin, const Coat& coat, float lift, float x) 
             const auto [entry, isNew] =
                 shared.try_emplace({std::lround(key.x), std::lround(key.y), std::lround(key.z)});
             if (isNew)
-                entry->second =
-                    mesh.addVertex({point.position + point.normal * lift, coat.color}, point.normal);
+                entry->second = mesh.addVertex(
+                    {point.position + point.normal * lift, colorAt(point.position.y)}, point.normal);
             return entry->second;
         };
         for (const auto& polygon : skin) {
@@ -78,28 +108,25 @@ void Workshop::addSkin(const Skin& skin, const Coat& coat, float lift, float x) 
 
 void Workshop::add(const Shell& shell, const std::vector<Arch>& arches) {
     const Skin skin = loft(shell.hull, detail_, arches);
-    addSkin(skin, shell.coat, 0, shell.x);
-
-    const float layerGap = byDetail(detail_, 0.002f, 0.004f, 0.012f);
-    const float finest = byDetail(detail_, 0.0f, 0.02f, 0.075f);
-    std::vector<Patch> patches;
-    for (const Decal& decal : shell.decals) {
-        if (breadth(decal.outline) < finest) continue;
-        Outline outline = decal.outline;
-        for (int copy = 0; copy < decal.copies; ++copy) {
-            const Skin covered = cast(outline, decal.view, skin, detail_);
-            patches.push_back(Patch(covered, patches));
-            addSkin(covered, decal.coat, layerGap * float(patches.back().layer), shell.x);
-            for (Vec2& corner : outline.corners) corner += decal.pitch;
+    std::vector<Layer> layers{{skin, shell.coat}};
+    for (const Decal& decal : singleDecals(shell.decals, detail_)) {
+        Layer top{cast(decal.outline, decal.view, skin, detail_), decal.coat};
+        for (Layer& below : layers) {
+            if (!top.extent.touches(below.extent)) continue;
+            top.depth = std::max(top.depth, below.depth + 1);
+            if (detail_ != Detail::Showroom) dropCovered(decal.outline, decal.view, below.skin, detail_);
         }
+        layers.push_back(std::move(top));
     }
+    const float gap = byDetail(detail_, 0.002f, 0.003f, 0.008f);
+    for (const Layer& layer : layers) addSkin(layer.skin, layer.coat, gap * float(layer.depth), shell.x);
 }
 
 void Workshop::add(const Wing& wing) {
     // Shares of the chord, backwards and up: over the top from the trailing edge, and back underneath.
     static constexpr std::array<Vec2, 7> kProfile{
         {{1, 0.02f}, {0.55f, 0.03f}, {0.12f, 0.07f}, {0, 0}, {0.35f, -0.1f}, {1, -0.05f}, {1, 0.019f}}};
-    const int spans = wing.bow == Vec2(0) ? 1 : byDetail(detail_, 8, 3, 1);
+    const int spans = wing.bow == Vec2(0) ? 1 : byDetail(detail_, 8, 2, 1);
     const auto point = [&](int span, int step) -> SurfacePoint {
         const float out = float(span) / float(spans);
         const Vec2 bow = wing.bow * (1 - out * out), at = kProfile[step];
@@ -145,22 +172,29 @@ void Workshop::add(const Bar& bar) {
 }
 
 void Workshop::add(const Ball& ball) {
-    addBall(meshFor(ball.coat), ball.middle, ball.radii, ball.coat.color, byDetail(detail_, 14, 6, 4));
+    addBall(meshFor(ball.coat), ball.middle, ball.radii, ball.coat.color,
+            byDetail(detail_, 14, ball.radii.y > 0.15f ? 8 : 5, 4));
 }
 
 void Workshop::add(const Barrel& barrel) {
     if (detail_ == Detail::Distant) return;
-    const float radius = barrel.radius, bore = radius * 0.76f;
-    const auto turn = [&](const Coat& coat, std::vector<Ring> rings) {
-        for (Ring& ring : rings) ring.color = coat.color;
+    const float radius = barrel.radius, bore = radius * 0.78f;
+    const auto turn = [&](const Coat& coat, const std::vector<Ring>& rings) {
         MeshBuilder& mesh = meshFor(coat);
         mesh.pose = {barrel.mouth, engine::euler({barrel.mouth.z < 0 ? -90 : 90, 0, 0})};
-        addLathe(mesh, rings, byDetail(detail_, 16, 8, 4));
+        addLathe(mesh, rings, byDetail(detail_, 18, radius > 0.2f ? 12 : 7, 0));
     };
-    // A lamp has a closed back; a pipe runs on into the body.
-    turn(barrel.outside,
-         {{barrel.inside.glow > 0 ? 0 : radius, -radius * 2.2f}, {radius, -0.02f}, {bore, 0}});
-    turn(barrel.inside, {{bore, 0}, {0, -0.01f}});
+    const Color outside = barrel.outside.color, inside = barrel.inside.color;
+    std::vector<Ring> housing{{radius, -0.3f, outside}, {radius, -0.02f, outside}, {bore, 0, outside}};
+    if (barrel.standsFree) {
+        housing.front().height = -radius * 0.7f;
+        housing.insert(housing.begin(), {0, -radius * 1.3f, outside});
+    }
+    turn(barrel.outside, housing);
+
+    // A glowing pipe is dark at its wall and hottest in the middle.
+    const bool hot = barrel.inside.glow > 0 && !barrel.standsFree;
+    turn(barrel.inside, {{bore, 0, hot ? coat::kBlack.color : inside}, {0, -0.01f, inside}});
 }
 
 Coachwork Workshop::finish() const {

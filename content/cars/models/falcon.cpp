@@ -1,4 +1,4 @@
-// An open two-seater with full hips, a fairing behind each seat and a driver in a helmet.
+// An open two-seater with full hips, a fairing behind each seat and a crew in helmets.
 #include "content/cars/models/models.h"
 
 namespace content::models {
@@ -49,9 +49,9 @@ CarDesign falcon() {
                  {{0, 1.28f, 0.3f}, {0.5f, 1.255f, 0.3f}, {0.62f, 1.19f, 0.31f}, {0.74f, 0.88f, 0.34f}}}};
     car.balls = {{{0.36f, 0.95f, -0.52f}, {0.25f, 0.28f, 0.1f}, kLeather},
                  {{0.36f, 0.92f, -0.28f}, {0.27f, 0.16f, 0.17f}, kCarbon},
-                 {{0.36f, 1.22f, -0.26f}, {0.18f, 0.18f, 0.19f}, kWhite},
+                 {{0.36f, 1.22f, -0.26f}, {0.18f, 0.18f, 0.19f}, kYellow},
                  {{0.36f, 1.23f, -0.19f}, {0.16f, 0.09f, 0.145f}, kGlass}};
-    car.barrels = {{{0.36f, 0.4f, -2.2f}, 0.1f}};
+    car.barrels = {{{0.36f, 0.43f, -2.17f}, 0.1f}};
     car.mirror = {0.98f, 1.03f, 0.42f};
     car.tailLamp = {0.62f, 0.76f, -2.1f};
     return car;

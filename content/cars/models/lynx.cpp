@@ -19,14 +19,14 @@ CarDesign lynx() {
         {Side, kWhite, {{{-0.62f, 0.5f}, {-0.28f, 0.5f}, {0.12f, 1.08f}, {-0.22f, 1.08f}}}},
         {Side, kYellow, {{{-0.22f, 0.5f}, {-0.08f, 0.5f}, {0.32f, 1.08f}, {0.18f, 1.08f}}}},
         {Side, kBlack, {{{-0.02f, 0.5f}, {0.06f, 0.5f}, {0.46f, 1.08f}, {0.38f, 1.08f}}}},
-        {Side, kCarbon, box({-2, 0.2f}, {2.1f, 0.52f})},
-        {Rear, kCarbon, box({-1.1f, 0.2f}, {1.1f, 0.64f})},
+        {Side, kCarbon, box({-2, 0.2f}, {2.1f, 0.58f})},
+        {Rear, kCarbon, box({-1.1f, 0.2f}, {1.1f, 0.58f})},
         {Rear, kSteel, box({-0.42f, 0.3f}, {0.42f, 0.54f}, 0.05f)},
         {Rear, kBlack, box({0.54f, 0.7f}, {0.9f, 1.13f}, 0.05f)},
         {Rear, kTailLamp, box({0.575f, 0.85f}, {0.87f, 1.1f}, 0.04f)},
         {Rear, kTailCore, box({0.65f, 0.93f}, {0.8f, 1.02f}, 0.03f)},
         {Rear, kAmber, box({0.575f, 0.735f}, {0.87f, 0.82f}, 0.03f)},
-        {Front, kCarbon, box({-1.1f, 0.2f}, {1.1f, 0.62f})},
+        {Front, kCarbon, box({-1.1f, 0.2f}, {1.1f, 0.58f})},
         {Front, kSteel, box({-0.45f, 0.3f}, {0.45f, 0.55f}, 0.05f)},
         {Front, kBlack, box({-0.86f, 0.72f}, {0.86f, 1}, 0.08f)},
         {Front, kHeadlamp, {{{0.48f, 0.8f}, {0.82f, 0.8f}, {0.82f, 0.96f}, {0.42f, 0.92f}}, 0.04f}},
@@ -45,12 +45,12 @@ CarDesign lynx() {
     car.shells = {
         {cabin,
          kPaint,
-         {{Top, kDeepPaint, box({0.07f, -1.35f}, {0.14f, -0.2f}), 2, {0.22f, 0}},
+         {{Top, kWhite, box({-0.52f, -1.42f}, {0.52f, -0.08f}, 0.07f)},
           {Top, kGlass, {{{-0.64f, 0.28f}, {0.64f, 0.28f}, {0.72f, 0.78f}, {-0.72f, 0.78f}}, 0.06f}},
           {Rear, kGlass, {{{-0.7f, 1.26f}, {0.7f, 1.26f}, {0.64f, 1.64f}, {-0.64f, 1.64f}}, 0.07f}},
           {Side, kGlass, {{{-0.5f, 1.22f}, {0.66f, 1.22f}, {0.18f, 1.64f}, {-0.4f, 1.66f}}, 0.06f}},
           {Side, kGlass, {{{-1.6f, 1.3f}, {-0.68f, 1.23f}, {-0.56f, 1.66f}, {-1.45f, 1.64f}}, 0.06f}}}}};
-    car.plates = {{0.88f, 0.3f, kYellow, stroke({-1.72f, 0.5f}, {-1.82f, 0.13f}, 0.03f)},
+    car.plates = {{0.82f, 0.3f, kYellow, stroke({-1.8f, 0.44f}, {-1.88f, 0.14f}, 0.03f)},
                   {0, 1.3f, kBlack, box({-0.02f, 1.76f}, {0.08f, 1.88f})}};
     car.bars = {
         {0.04f,
@@ -64,8 +64,8 @@ CarDesign lynx() {
     car.barrels = {{{0.6f, 0.45f, -2.04f}, 0.09f},
                    {{0, 0.98f, -2.18f}, 0.37f, kBlack, kCarbon},
                    {{0, 0.98f, -2.2f}, 0.23f, kPaint, kChrome},
-                   {{0.17f, 1.94f, 0.2f}, 0.12f, kAmber, kBlack},
-                   {{0.48f, 1.93f, 0.2f}, 0.12f, kHeadlamp, kBlack}};
+                   {{0.17f, 1.94f, 0.2f}, 0.12f, kAmber, kCarbon, true},
+                   {{0.48f, 1.93f, 0.2f}, 0.12f, kHeadlamp, kCarbon, true}};
     car.mirror = {1.06f, 1.3f, 0.48f};
     car.tailLamp = {0.72f, 0.97f, -1.95f};
     return car;

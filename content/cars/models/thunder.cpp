@@ -22,7 +22,7 @@ CarDesign thunder() {
         {Rear, kBlack, box({-0.9f, 0.66f}, {0.9f, 0.96f}, 0.05f)},
         {Rear, kTailLamp, {{{0.2f, 0.71f}, {0.8f, 0.71f}, {0.86f, 0.91f}, {0.26f, 0.91f}}, 0.03f}},
         {Rear, kTailCore, box({0.31f, 0.79f}, {0.76f, 0.83f})},
-        {Rear, kChrome, {{{0, 0.72f}, {0.09f, 0.81f}, {0, 0.9f}, {-0.09f, 0.81f}}}},
+        {Rear, kChrome, disc({0, 0.81f}, 0.085f)},
         {Rear, kCarbon, box({-0.86f, 0.2f}, {0.86f, 0.5f}, 0.05f)},
         {Front, kBlack, box({-0.88f, 0.6f}, {0.88f, 0.86f}, 0.05f)},
         {Front, kSteel, box({-0.46f, 0.65f}, {0.46f, 0.665f}), 3, {0, 0.07f}},
