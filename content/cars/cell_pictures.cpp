@@ -13,7 +13,7 @@ using engine::Template;
 using engine::Vec3;
 namespace layout = game::car_layout;
 
-constexpr Framing kCarFraming{{236, 168}, {0, 0.5f, -0.08f}, {0.62f, 0.3f, -0.72f}, 3.6f};
+constexpr Framing kCarFraming{{236, 168}, {0, 0.47f, 0}, {0.54f, 0.28f, -0.78f}, 3.75f};
 constexpr Framing kWheelFraming{{164, 164}, Vec3(0), {0.3f, 0.12f, -1}, 0.95f};
 constexpr Framing kPaintFraming{{140, 168}, {0, 0.32f, 0}, {0, 0.3f, -1}, 2.9f};
 

@@ -55,8 +55,9 @@ Color billowAt(Vec2 at) {
     return {shade, shade, shade, fallOff(0.55f, 0.92f, reach) * fallOff(0.9f, 1, glm::length(at))};
 }
 
-Ref<Material> unlit(Blend blend, Ref<engine::Texture> texture, int order) {
+Ref<Material> unlit(Blend blend, Ref<engine::Texture> texture, int order, float depthBias = 0) {
     Material material;
+    material.depthBias = depthBias;
     material.shading = engine::Shading::Unlit;
     material.blend = blend;
     material.texture = std::move(texture);
@@ -66,20 +67,22 @@ Ref<Material> unlit(Blend blend, Ref<engine::Texture> texture, int order) {
 }
 
 EffectMaterials makeMaterials() {
+    // Large sprites are pulled forward, so that they wrap a car instead of being cut by it and by the road.
+    constexpr float kEngulfing = 110;
     const auto billow = sprite(billowAt);
     const auto glow = unlit(Blend::Additive, sprite(glowAt), 3);
     Material halo = *glow;
     halo.twoSided = false;
-    Material shadow = *unlit(Blend::Alpha, sprite(shadowAt), 0);
-    shadow.depthBias = 2;
+
     return {.glow = glow,
             .halo = engine::share(std::move(halo)),
-            .shadow = engine::share(std::move(shadow)),
-            .star = unlit(Blend::Additive, sprite(starAt), 3),
+            .shadow = unlit(Blend::Alpha, sprite(shadowAt), 0, 2),
+            .star = unlit(Blend::Additive, sprite(starAt), 3, kEngulfing),
             .ring = unlit(Blend::Additive, sprite(ringAt), 1),
             .streak = unlit(Blend::Alpha, sprite(streakAt), 3),
             .smoke = unlit(Blend::Alpha, billow, 1),
-            .fire = unlit(Blend::Alpha, billow, 2),
+            .soot = unlit(Blend::Alpha, billow, 1, kEngulfing),
+            .fire = unlit(Blend::Alpha, billow, 2, kEngulfing),
             .veil = unlit(Blend::Alpha, nullptr, 1),
             .light = unlit(Blend::Additive, nullptr, 2)};
 }

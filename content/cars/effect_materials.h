@@ -13,7 +13,8 @@ struct EffectMaterials {
     engine::Ref<engine::Material> ring;    ///< A shock wave.
     engine::Ref<engine::Material> streak;  ///< A spindle, solid enough to show against a bright sky.
     engine::Ref<engine::Material> smoke;   ///< A billow, lit from above.
-    engine::Ref<engine::Material> fire;    ///< The same, in front of smoke.
+    engine::Ref<engine::Material> soot;    ///< The same, drawn over the car that it comes from.
+    engine::Ref<engine::Material> fire;    ///< The same, in front of soot.
     engine::Ref<engine::Material> veil;    ///< Vertex colours as they are, from both sides.
     engine::Ref<engine::Material> light;   ///< The same, added to what lies behind.
 };

@@ -177,15 +177,15 @@ Template hitSparks() {
     sparks.duration = 0.3f;
     Template& impact = hit.addChild("impact");
     impact.pose.position = {0, 0.8f, 0.6f};
-    addFlash(impact, effectMaterials().star, 5, 0.22f, 0xffd060);
+    addFlash(impact, effectMaterials().star, 4, 0.2f, 0xffd060);
     return hit;
 }
 
 Template explosion() {
     const EffectMaterials& materials = effectMaterials();
-    Template blast = hidden("explosion", {0, 1.3f, -0.9f});
+    Template blast = hidden("explosion", {0, 1, -0.3f});
 
-    ParticleSystem& smoke = addBillows(blast, "smoke", materials.smoke, kUpwards);
+    ParticleSystem& smoke = addBillows(blast, "smoke", materials.soot, kUpwards);
     smoke.delay = 0.12f;
     smoke.burst = 8;
     smoke.rate = 10;
@@ -214,7 +214,7 @@ Template explosion() {
 
     addSparks(blast, 40, 24).angle = 50;
     addFlash(blast, materials.ring, 11, 0.35f, 0xc05010).faceCamera = false;
-    addFlash(blast, materials.glow, 9, 0.7f, 0xd06018);
+
     addFlash(blast, materials.star, 12, 0.25f, 0xffc860);
     return blast;
 }

@@ -58,7 +58,7 @@ public:
         const float aspect = screen.x / screen.y;
         const Mat4 projection = camera.projection(aspect, camera.nearPlane, camera.farPlane);
         unseenAngle_ = kUnseenPixels * 2 / (projection[1].y * screen.y);
-        spanPerUnit_ = 2 / projection[1].y;
+        spanPerUnit_ = 2 * std::tan(glm::radians(camera.fieldOfView) / 2);
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.clearColor =
@@ -155,7 +155,7 @@ private:
     const Camera& camera_;
     View& view_;
     Pose eye_;
-    float spanPerUnit_ = 0;  ///< The height that the screen takes in, one unit from the camera.
+    float spanPerUnit_ = 0;  ///< The height that the field of view takes in, one unit from the camera.
     float unseenAngle_ = 0;  ///< Radians.
     std::unordered_map<const SceneObject*, const Decoration*> decorations_;
 };

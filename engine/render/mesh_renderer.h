@@ -11,8 +11,7 @@ class MeshRenderer : public Component {
 public:
     static constexpr std::string_view kTypeName = "MeshRenderer";
 
-    /// Stands in for the mesh where the screen, from its bottom to its top, takes in `fromSpan` units or
-    /// more.
+    /// Stands in for the mesh where the camera's field of view is `fromSpan` units high or more.
     struct Coarser {
         float fromSpan = 0;
         Ref<Mesh> mesh;

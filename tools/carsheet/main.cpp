@@ -68,8 +68,8 @@ struct Stage {
     }
 
     engine::Scene scene;
-engine::Offscreen surface{kPortrait};
-engine::Renderer renderer{surface};
+    engine::Offscreen surface{kPortrait};
+    engine::Renderer renderer{surface};
 };
 
 std::vector<Image> studies(Stage& stage) {

@@ -17,14 +17,13 @@ constexpr float kWellDepth = kTyreWidth + 0.06f;
 void addArch(Workshop& shop, const CarDesign& design, const Arch& arch) {
     const Hull& hull = design.body.hull;
     const int steps = byDetail(shop.detail(), 18, 6, 3);
-    
 
     // The first and the last column drop straight to the sill.
     const auto edge = [&](int column, float widening, float out) {
         const Vec3 way = aroundY(float(glm::clamp(column - 1, 0, steps)) / float(2 * steps));
         const float z = arch.z - way.x * (arch.radius + widening);
-        const float y =
-            column == 0 || column == steps + 2 ? stationAt(hull, z).floor : arch.height + way.z * (arch.radius + widening);
+        const float y = column == 0 || column == steps + 2 ? stationAt(hull, z).floor
+                                                           : arch.height + way.z * (arch.radius + widening);
         return Vec3(flankAt(hull, z, y) + out, y, z);
     };
     if (shop.detail() != Detail::Distant) {

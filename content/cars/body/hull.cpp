@@ -30,8 +30,7 @@ SectionPoint sectionAt(const Section& section, float around) {
 }
 
 Vec3 positionAt(const Hull& hull, float along, float around) {
-    const Station station =
-        stationAt(hull, along);
+    const Station station = stationAt(hull, along);
     const SectionPoint share = sectionAt(hull.section, around);
     const float rise = (station.shoulder - station.floor) * share.y;
     Vec2 at((station.halfWidth - hull.tumblehome * rise) * share.x,
@@ -100,7 +99,7 @@ std::vector<Rib> ribsOf(const Hull& hull, Detail detail, const std::vector<Arch>
     std::vector<Rib> ribs;
     const auto addRib = [&](float z) {
         const auto opens = [&](const Arch& arch) { return std::abs(z - arch.z) < arch.radius + kNudge; };
-        if (std::ranges::none_of(arches, opens)) ribs.push_back({z});
+        if (std::ranges::none_of(arches, opens)) ribs.push_back({z, z == tail || z == nose ? -1.0f : 0.0f});
     };
     for (std::size_t i = 0; i + 1 < hull.stations.size(); ++i) {
         const float from = hull.stations[i].z, length = hull.stations[i + 1].z - from;

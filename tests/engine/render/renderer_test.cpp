@@ -150,6 +150,24 @@ TEST_F(Drawing, DecorationTurnsTheLookOfChildrenButNotTheObject) {
     EXPECT_EQ(decoration.object().rotation(), kNoRotation);
 }
 
+TEST_F(Drawing, ADecorationGrowsWithItsDistance) {
+    MeshRenderer& sign = show(flat(kRed), {0, 0, 5});
+    EXPECT_THAT(shot().at(75, 50), Shows(kBlack));
+    sign.object().add<Decoration>().growth = 0.4f;
+    EXPECT_THAT(shot().at(75, 50), Shows(kRed));
+    EXPECT_THAT(shot().at(85, 50), Shows(kBlack));
+}
+
+TEST_F(Drawing, AStandInTakesOverByDistanceAndFieldOfView) {
+    MeshRenderer& shown = show(flat(Color(1)), {0, 0, 5});
+    shown.coarser = {{12, share(ball([](Vec3) { return kGreen; }))}};
+    EXPECT_THAT(middle(), Shows(Color(1)));
+    shown.object().setPosition({0, 0, 7});
+    EXPECT_THAT(middle(), Shows(kGreen));
+    camera.fieldOfView = 60;
+    EXPECT_THAT(middle(), Shows(Color(1)));
+}
+
 TEST_F(Drawing, CoarserLevelsSaveTrianglesWithoutChangingThePicture) {
     Mesh mesh = ball([](Vec3 out) { return out.y > 0.3f ? kRed : kGreen; });
     MeshRenderer& shown = show(Material(), {0, 0, 4}, share(mesh));
