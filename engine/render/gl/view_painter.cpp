@@ -1,6 +1,7 @@
 #include "engine/render/gl/view_painter.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/surface_shaders.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kWorldDepthShare = 0.9f;  ///< Of the depth buffer's range; the backdrop has the rest.
 constexpr float kDepthBiasStep = 0.002f;  ///< Of the distance from the camera.
+constexpr float kForeground = 60;         ///< Units.
 constexpr GLuint kAirBinding = 0;
 
 AirBlock blockOf(const Atmosphere& air) {
@@ -39,9 +41,23 @@ ViewPainter::Shader::Shader(bool textured, bool glossy)
     glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Air"), kAirBinding);
 }
 
+ViewPainter::ViewPainter(GpuCache& cache)
+    : cache_(cache),
+      software_(std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) {}
+
 void ViewPainter::paint(const View& view) {
     begin(view);
-    for (const Draw& draw : view.draws) paint(view, draw);
+
+    // A software driver's threads can shade the foreground while this one is still setting up the distance.
+    // Real hardware would pay for the break instead.
+    bool breakPending = software_;
+    for (const Draw& draw : view.draws) {
+        if (breakPending && draw.distance > kForeground) {
+            glFlush();
+            breakPending = false;
+        }
+        paint(view, draw);
+    }
 }
 
 void ViewPainter::begin(const View& view) {

@@ -12,7 +12,7 @@ namespace engine::gl {
 
 class ViewPainter {
 public:
-    explicit ViewPainter(GpuCache& cache) : cache_(cache) {}
+    explicit ViewPainter(GpuCache& cache);
 
     void paint(const View& view);
 
@@ -38,6 +38,7 @@ private:
     void setUniforms(const Shader& shader, const View& view, const Draw& draw);
 
     GpuCache& cache_;
+    bool software_;
     std::array<std::array<std::optional<Shader>, 2>, 2> shaders_;  ///< By textured, then by glossy.
     BufferName air_;
     VertexBuffer sprites_;
