@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_text.h"
 #include "sdk/core/zolt_timer.h"
 #include "sdk/core/zolt_utils.h"
@@ -16,6 +17,7 @@ using engine::UiRect;
 using engine::Vec2;
 
 constexpr float kImagePopupSeconds = 2;
+constexpr float kPopInGrowth = 0.4f;
 constexpr float kTextPopupSeconds = 3;
 constexpr float kTextPanelHeight = 80;
 constexpr float kTextPanelLandscapeShare = 0.7f;  ///< Of the screen's width.
@@ -124,7 +126,9 @@ void ZoltUtils::setNodeTransform(SceneObject& node, ZoltAdParame& adParame) {
 void ZoltUtils::showMsg(int intsprite) {
     const engine::Ref<engine::Sprite> sprite = popupPicture ? popupPicture(intsprite) : nullptr;
     if (!sprite) engine::fail("there is no picture for popup {}", intsprite);
-    createPopup(sprite->size, kImagePopupSeconds).add<engine::UiImage>().sprite = sprite;
+    SceneObject& popup = createPopup(sprite->size, kImagePopupSeconds);
+    popup.add<engine::UiImage>().sprite = sprite;
+    popup.add<engine::UiMotion>().amount = Vec2(kPopInGrowth);
 }
 
 void ZoltUtils::showMsg(const std::string& msg) {

@@ -1,0 +1,196 @@
+#include "engine/platform/key_value_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Runs `work` in a child process, which ends without any clean-up and tells whether its checks held.
+pid_t inAnotherProcess(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    work();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+int statusOf(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+/// To this process, no file can grow beyond `bytes`.
+void limitDisk(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct StoreTest : testing::Test {
+    LogRecorder log;
+    TempFolder temp;
+    fs::path folder = temp.path() / "data #1?";
+    fs::path file = folder / "save.db";
+
+    void saveMoney(int money) { KeyValueStore(folder).setInt("money", money); }
+    int savedMoney() { return KeyValueStore(folder).getInt("money"); }
+};
+
+TEST_F(StoreTest, KeepsEachTypeAcrossRunsAndTellsAWrongOne) {
+    const std::string text("四\0车道", 10);
+    {
+        KeyValueStore store(folder);
+        store.setInt("int", -7);
+        store.setFloat("float", 0.1f);
+        store.setString("text", text);
+        store.setString("digits", "12");
+        store.setInt("gone", 1);
+        store.endFrame();
+        store.remove("gone");
+    }
+    {
+        SaveFile byHand(folder);
+        byHand.load();
+        byHand.write({{"huge", std::int64_t{1} << 31}, {"vast", 1e300}});
+    }
+    const KeyValueStore store(folder);
+    EXPECT_EQ(store.getInt("int"), -7);
+    EXPECT_EQ(store.getFloat("float"), 0.1f);
+    EXPECT_EQ(store.getString("text"), text);
+    EXPECT_FALSE(store.has("gone"));
+    for (const char* key : {"float", "digits", "huge"}) {
+        EXPECT_TRUE(store.has(key));
+        EXPECT_EQ(store.tryGetInt(key), std::nullopt) << key;
+    }
+    EXPECT_EQ(store.getFloat("vast", 5), 5);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(StoreTest, AKillLeavesEachFrameWholeOrAbsent) {
+    constexpr int kKeys = 40;
+    int frames = 0;
+    for (int round = 0; round < 20; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t game = inAnotherProcess([&] {
+            KeyValueStore store(folder);
+            for (int frame = frames + 1;; ++frame) {
+                for (int key = 0; key < kKeys; ++key) store.setInt(std::to_string(key), frame);
+                frame % 7 == 0 ? store.save() : store.endFrame();
+                if (frame == frames + 1) close(started[1]);
+            }
+        });
+        close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 137));
+        kill(game, SIGKILL);
+        statusOf(game);
+
+        const KeyValueStore store(folder);
+        ASSERT_GT(store.getInt("0"), frames);
+        frames = store.getInt("0");
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(store.getInt(std::to_string(key)), frames);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(StoreTest, SetsEachDamagedSaveAsideUntouched) {
+    saveMoney(500);
+    const std::string sound = readFile(file);
+    const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+                                   sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7F')};
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        writeFile(file, bytes);
+        EXPECT_EQ(savedMoney(), 0);
+        EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("damaged")));
+    }
+    saveMoney(7);
+    EXPECT_EQ(savedMoney(), 7);
+}
+
+TEST_F(StoreTest, ADiskThatFillsGetsOneErrorAndTheWritesFollowWhenThereIsRoom) {
+    saveMoney(500);
+    const auto play = [&](bool roomReturns) {
+        return statusOf(inAnotherProcess([&] {
+            KeyValueStore store(folder);
+            limitDisk(0);
+            for (int money : {1, 2, 3}) {
+                store.setInt("money", money);
+                store.endFrame();
+                store.save();
+            }
+            limitDisk(RLIM_INFINITY);
+            EXPECT_EQ(store.getInt("money"), 3);
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress cannot be saved")));
+            if (roomReturns) store.save();
+            _exit(HasFailure());
+        }));
+    };
+    EXPECT_EQ(play(false), 0);
+    EXPECT_EQ(savedMoney(), 500);
+    EXPECT_EQ(play(true), 0);
+    EXPECT_EQ(savedMoney(), 3);
+}
+
+TEST_F(StoreTest, ADiskThatIsFullOrReadOnlyAtLaunchStillGivesTheEarlierSave) {
+    const std::function<void()> fill = [] { limitDisk(0); };
+    const std::function<void()> protect = [&] {
+        constexpr uid_t kNobody = 65534;
+        chmod(temp.path().c_str(), 0755);
+        chmod(file.c_str(), 0444);
+        chmod(folder.c_str(), 0555);
+        if (getuid() == 0 && setuid(kNobody) != 0) ADD_FAILURE() << "the superuser can write anywhere";
+    };
+    for (const auto& obstruct : {fill, protect}) {
+        saveMoney(500);
+        const pid_t game = inAnotherProcess([&] {
+            obstruct();
+            const int money = [&] {
+                KeyValueStore store(folder);
+                const int earlier = store.getInt("money");
+                store.setInt("money", 1);
+                store.endFrame();
+                return earlier;
+            }();
+            limitDisk(RLIM_INFINITY);
+            EXPECT_EQ(money, 500);
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress cannot be saved")));
+        });
+        EXPECT_EQ(statusOf(game), 0);
+        chmod(folder.c_str(), 0755);
+        chmod(file.c_str(), 0644);
+        EXPECT_EQ(savedMoney(), 500);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(StoreTest, RefusesASecondGameOnTheSameFolder) {
+    KeyValueStore first(folder);
+    const pid_t second = inAnotherProcess([&] {
+        EXPECT_THAT([&] { savedMoney(); }, testing::ThrowsMessage<Error>(HasSubstr("another game")));
+    });
+    EXPECT_EQ(statusOf(second), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/platform/json.h"
+#include "tests/sdk/sdk_fixture.h"
+
+namespace sdk {
+namespace {
+
+using StartUp = SdkTest;
+
+TEST_F(StartUp, InTheEditorEndsInitialisedAndSendsNothing) {
+    start(R"("show_log_to_console": true)");
+    EXPECT_THAT(takeLog(),
+                ElementsAre("Zolt广告组件， 版本：1.0.5 init", "(bare) VEMRA_ANDROID",
+                            R"(本地配置文件：{"show_log_to_console":true})", "ZoltAdManager init!",
+                            "当前平台为：编辑器", "[JornAnalytics] --- 调用登录接口", "测试模式拉取配置成功",
+                            "组件初始化成功！", "组件配置初始化完成，执行广告配置初始化！",
+                            "配置中没有ad_location_configs参数！"));
+    EXPECT_TRUE(ZoltUtils::show_log_to_console);
+    EXPECT_TRUE(ZoltUtils::instance->object().survivesSceneLoads);
+
+    ZoltUtils::registerServerInitEvent([this] { ads().showReardVideoAd(video()); });
+    EXPECT_THAT(outcomes, ElementsAre("video won"));
+
+    takeLog();
+    ZoltGameAnalytics::GameStart(4);
+    EXPECT_THAT(takeLog(),
+                ElementsAre("GameStart #level=4", "[JornAnalytics] --- 测试模式下，不进行服务器上报！"));
+    ZoltGameAnalytics::GameWin(4);
+    EXPECT_EQ(countObjects("interstitial"), 1);
+    EXPECT_FALSE(http.busy());
+}
+
+TEST_F(StartUp, ASecondFacadeOnlyResetsTheLaunchTime) {
+    start();
+    const auto first = ZoltUtils::instance;
+    const ZoltAdManager* manager = &ads();
+    run(2);
+    start();
+    EXPECT_EQ(ZoltUtils::luanch_time, kLaunchTime + 2000);
+    EXPECT_EQ(ZoltUtils::instance, first);
+    EXPECT_EQ(&ads(), manager);
+}
+
+TEST_F(StartUp, ABadConfigurationIsLoggedAndLeavesTheGameWithoutAdverts) {
+    constexpr char kInvalid[] = "[ZoltCommon]:本地配置验证失败，请先检查本地配置！";
+    const std::pair<std::string, testing::Matcher<Lines>> cases[] = {
+        {R"({"other": {}, "test": {}})", ElementsAre("jorn_app_id 未配置！组件不执行初始化！", kInvalid)},
+        {R"({"other": {"jorn_app_id": 1}, "test": [1]})", ElementsAre(kInvalid)},
+        {R"({"other": {"jorn_app_id": 1}})", ElementsAre(HasSubstr("no member \"test\""))},
+        {R"({"test": {}})", ElementsAre(HasSubstr("no member \"other\""))},
+        {"{", ElementsAre(HasSubstr("not JSON"))},
+        {std::string(100'000, '['), ElementsAre(HasSubstr("nested"))},
+    };
+    for (const auto& [text, errors] : cases) {
+        startWithText(text);
+        EXPECT_THAT(takeErrors(), errors) << text.substr(0, 50);
+        EXPECT_FALSE(ZoltUtils::adManager || ZoltUtils::zoltTool);
+
+        takeLog();
+        ZoltUtils::registerServerInitEvent([] { ADD_FAILURE(); });
+        EXPECT_FALSE(ZoltUtils::checkCommonIsInit());
+        ZoltUtils::vibrate();
+        ZoltUtils::instance->rewardVideoAdCallBack("x");
+        EXPECT_THAT(takeLog(), ElementsAre("组件未完成基础初始化，不执行回调监听", "组件未初始化成功！",
+                                           "rewardVideoAdCallBack result：x"));
+        ZoltGameAnalytics::GameWin(1);
+        ZoltUtils::instance->object().destroyNow();
+    }
+}
+
+TEST_F(StartUp, RefusesLaunchSettingsThatCannotWork) {
+    EXPECT_THROW(applyLaunchSettings({.platform = Platform::Desktop}), engine::Error);
+    EXPECT_THROW(applyLaunchSettings({.platform = Platform::Desktop, .analyticsHost = "http://a/"}),
+                 engine::Error);
+    setenv("JAVA_HOME", "/nowhere", 1);
+    EXPECT_THAT([] { applyLaunchSettings({.platform = Platform::Android}); },
+                testing::ThrowsMessage<engine::Error>(HasSubstr("install default-j")));
+}
+
+TEST_F(StartUp, ReadsSettingsThroughTheirTextForm) {
+    start(R"("flag": true, "text": " 30 ", "whole": 30.0, "fraction": 30.5, "none": null, "list": [1])");
+    takeLog();
+    EXPECT_EQ(ZoltUtils::getConfigStrValue("flag"), "True");
+    EXPECT_TRUE(ZoltUtils::getConfigBooleanValue("flag"));
+    EXPECT_EQ(ZoltUtils::getConfigIntValue("text"), 30);
+    EXPECT_EQ(ZoltUtils::getConfigIntValue("whole"), 30);
+    EXPECT_EQ(ZoltUtils::getConfigFloatValue("fraction"), 30.5f);
+    EXPECT_THROW(ZoltUtils::getConfigIntValue("fraction"), engine::Error);
+    EXPECT_THROW(ZoltUtils::getConfigBooleanValue("list"), engine::Error);
+    EXPECT_THROW(ZoltUtils::getConfigStrValue("none"), engine::Error);
+
+    EXPECT_EQ(ZoltUtils::getConfigStrValue("a", "default"), "default");
+    EXPECT_EQ(ZoltUtils::getConfigIntValue("b"), -1);
+    EXPECT_EQ(engine::jsonText(ZoltUtils::getConfigJsonArryValue("c")), "");
+    EXPECT_THAT(takeLog(), ElementsAre("配置中没有b参数！", "配置中没有c参数！"));
+}
+
+TEST_F(StartUp, ASettingThatCannotBeReadCostsTheAdvertButNeverTheCaller) {
+    start(R"("first_show_ad_time": "soon", "auto_video_interval": [], "is_privacy": 2)");
+    ZoltAdParame placement;
+    ads().showBannerAd(ZoltAdLocation::Home);
+    ZoltGameAnalytics::GameWin(1);
+    ZoltUtils::showPrivacyWidget(&placement);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("first_show_ad_time"), HasSubstr("auto_video_interval"),
+                                          HasSubstr("is_privacy")));
+    EXPECT_EQ(canvas.childCount(), 0);
+}
+
+TEST_F(StartUp, CountsMillisecondsTowardsZero) {
+    wallClock.set(engine::WallClock::Instant(std::chrono::microseconds(999'900)));
+    EXPECT_EQ(ZoltUtils::ConvertDateTimeToLong(), 999);
+    wallClock.set(engine::WallClock::Instant(std::chrono::microseconds(-500)));
+    EXPECT_EQ(ZoltUtils::ConvertDateTimeToLong(), 0);
+}
+
+}  // namespace
+}  // namespace sdk
