@@ -168,6 +168,13 @@ void JavaClass::bindMessageSender(const char* method) const {
 
 }  // namespace engine
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak check at exit cannot follow the machine's own heap, and crashes on its threads.
+extern "C" int __lsan_is_turned_off() {
+    return engine::mainEnvironment != nullptr;
+}
+#endif
+
 #else  // Built without a JDK: no machine starts, so there is never a class to call.
 
 namespace engine {
