@@ -16,7 +16,7 @@ constexpr float kMass = 1500;
 constexpr Vec3 kHull{1.9f, 1.9f, 4.2f};
 constexpr Vec3 kHullCentre{0, 0.7f, 0};
 
-constexpr float kFullVolumeDistance = 5;
+constexpr float kFullVolumeDistance = 6;
 
 }  // namespace
 

@@ -58,7 +58,7 @@ const std::vector<Motor>& motors() {
          .pipeHertz = 195, .drive = 3.5f, .whine = 0.1f, .mufflerHertz = 1200},
         // A smooth six. At cruising speed, 2.5 times this, it hums F sharp, which suits the music's key.
         {.firingHertz = 74, .cylinders = {1, 0.7f, 0.9f, 0.62f, 0.95f, 0.8f}, .limp = 0.25f, .roughness = 0.12f,
-         .pipeHertz = 135, .rasp = 0.18f, .drive = 2.2f, .whine = 0.015f, .mufflerHertz = 950},
+         .pipeHertz = 108, .rasp = 0.18f, .drive = 2.2f, .whine = 0.015f, .mufflerHertz = 950},
     };
     // clang-format on
     return kMotors;

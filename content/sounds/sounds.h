@@ -5,8 +5,6 @@
 
 namespace content {
 
-inline constexpr int kSoundCount = 17;
-
 /// The clip of that `game::AudioType`. It is the same at every call, and any thread may ask.
 engine::AudioClip soundClip(int audioType);
 

@@ -18,9 +18,12 @@
 namespace engine {
 namespace {
 
-/// Room for the music, six engines and a crash at once.
-constexpr float kMasterGain = 0.55f;
+/// Room for the music, six engines and a pile-up at once.
+constexpr float kMasterGain = 0.46f;
 constexpr ALCint kVoiceCount = 96;
+
+/// Within this share of its full-volume distance, a sound is heard from all around.
+constexpr float kSurroundingShare = 0.3f;
 
 /// The device mixes in blocks and glides to a new gain over one block; this is time enough for that.
 constexpr double kFadeSeconds = 0.1;
@@ -136,7 +139,7 @@ struct Audio::Mixer {
         alSourcei(voice->name, AL_SOURCE_RELATIVE, !placed);
         alSourcefv(voice->name, AL_POSITION, &position.x);
         alSourcef(voice->name, AL_REFERENCE_DISTANCE, placed ? source.fullVolumeDistance : 1);
-        alSourcef(voice->name, AL_SOURCE_RADIUS, source.fullVolumeDistance);
+        alSourcef(voice->name, AL_SOURCE_RADIUS, kSurroundingShare * source.fullVolumeDistance);
         alSourcef(voice->name, AL_GAIN, std::clamp(source.volume, 0.0f, 1.0f));
         alSourcef(voice->name, AL_PITCH, std::max(source.pitch, 0.01f));
         alSourcei(voice->name, AL_LOOPING, source.loop);

@@ -9,6 +9,7 @@
 #include "content/sounds/notation.h"
 #include "content/sounds/synth/modules.h"
 #include "engine/core/error.h"
+#include "game/data/data_assets.h"
 
 namespace content::sound {
 namespace {
@@ -17,18 +18,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::FloatNear;
 
-enum {
-    kMusic,
-    kFanfare,
-    kCheer,
-    kExplosion,
-    kLanding,
-    kPurchase,
-    kClick,
-    kCrash,
-    kFirstMotor,
-    kFirstSqueal = 14
-};
+using namespace game::AudioType;
 
 Signal channelOf(const engine::AudioClip& clip, int channel) {
     Signal signal;
@@ -58,15 +48,15 @@ void expectSeamless(Signal loop) {
 
 TEST(Sounds, EveryClipIsFitToBePlayed) {
     std::size_t bytes = 0;
-    for (int type = 0; type < kSoundCount; ++type) {
+    for (int type = 0; type < kCount; ++type) {
         SCOPED_TRACE(type);
         const engine::AudioClip clip = soundClip(type);
         bytes += clip.samples.size() * sizeof(clip.samples[0]);
-        const bool loops = type == kMusic || (type >= kFirstMotor && type < kFirstSqueal);
-        const bool fromACar = type == kExplosion || type == kLanding || type >= kCrash;
+        const bool loops = type == BG_AudioClip || (type >= Car_idle_a && type <= Car_idle_f);
+        const bool fromACar = type == Car_explode || type == Car_floor || type >= Car_pozhuang;
         EXPECT_TRUE(!fromACar || clip.channels == 1);
-        EXPECT_TRUE(type != kMusic || clip.seconds() >= 30);
-        EXPECT_TRUE(type != kClick || clip.seconds() < 0.1);
+        EXPECT_TRUE(type != BG_AudioClip || clip.seconds() >= 30);
+        EXPECT_TRUE(type != UI_click || clip.seconds() < 0.1);
 
         for (int channel = 0; channel < clip.channels; ++channel) {
             const Signal signal = channelOf(clip, channel);
@@ -82,12 +72,12 @@ TEST(Sounds, EveryClipIsFitToBePlayed) {
         }
     }
     EXPECT_LT(bytes, 6.5 * 1024 * 1024);
-    EXPECT_THROW(soundClip(kSoundCount), engine::Error);
+    EXPECT_THROW(soundClip(kCount), engine::Error);
 }
 
 TEST(Sounds, MotorsAreNotShrillAtTheHighestPitch) {
     constexpr float kHighestPitch = 3.5f, kShrillHertz = 6000;
-    for (int type = kFirstMotor; type < kFirstSqueal; ++type) {
+    for (int type = Car_idle_a; type <= Car_idle_f; ++type) {
         const engine::AudioClip clip = soundClip(type);
         const Signal whole = channelOf(clip, 0);
         const float cutoff = kShrillHertz / kHighestPitch * kSampleRate / clip.sampleRate;
@@ -99,7 +89,7 @@ TEST(Sounds, MotorsAreNotShrillAtTheHighestPitch) {
 }
 
 TEST(Sounds, ThreadsMakeTheSameClip) {
-    for (const int type : {kFanfare, kExplosion, kFirstMotor}) {
+    for (const int type : {BG_WinAudioClip, Car_explode, Car_idle_a}) {
         auto other = std::async(std::launch::async, soundClip, type);
         const engine::AudioClip mine = soundClip(type);
         EXPECT_TRUE(mine.samples == other.get().samples) << type;
