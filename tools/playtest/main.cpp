@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "game/data/layout.h"
 #include "game/paths/mapdata.h"
@@ -52,6 +53,35 @@ void addScreens(CLI::App& app, int& status) {
     command->callback([folder, size, &status] { status = drawScreens(*folder, {(*size)[0], (*size)[1]}); });
 }
 
+void addSoak(CLI::App& app, int& status) {
+    const auto options = std::make_shared<SoakOptions>();
+    CLI::App* command =
+        app.add_subcommand("soak", "Let a monkey play for simulated hours, and look for faults");
+    command->add_option("--hours", options->hours)->check(CLI::PositiveNumber);
+    command->add_option("--seed", options->seed);
+    command->add_option_function<std::string>(
+        "--config", [options](const std::string& file) { options->configText = engine::readFile(file); },
+        "Replaces the built-in SDK configuration");
+    command->callback([options, &status] { status = soak(*options); });
+}
+
+void addKills(CLI::App& app, int& status) {
+    const auto count = std::make_shared<int>(100);
+    const auto seed = std::make_shared<std::uint64_t>(1);
+    CLI::App* command = app.add_subcommand("kills", "Kill the game while it saves, and check what is left");
+    command->add_option("--count", *count)->check(CLI::PositiveNumber);
+    command->add_option("--seed", *seed);
+    command->callback([count, seed, &status] { status = kills(*count, *seed); });
+}
+
+void addBench(CLI::App& app, int& status) {
+    const auto options = std::make_shared<BenchOptions>();
+    CLI::App* command = app.add_subcommand("bench", "Measure speed and memory beside an empty window's");
+    command->add_option("--level", options->levels, "The levels to race")->check(CLI::PositiveNumber);
+    command->add_flag("--frames-only", options->framesOnly, "Leave out start-up and memory");
+    command->callback([options, &status] { status = bench(*options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +93,9 @@ int main(int argc, char** argv) {
     addRoads(app, status);
     addRace(app, status);
     addScreens(app, status);
+    addSoak(app, status);
+    addKills(app, status);
+    addBench(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -26,4 +26,23 @@ int race(const RaceOptions& options);
 /// Saves a picture of every screen, panel, popup and advert view, at `size` pixels, in `folder`.
 int drawScreens(const std::filesystem::path& folder, glm::ivec2 size);
 
+struct SoakOptions {
+    double hours = 1;
+    std::uint64_t seed = 1;
+    std::optional<std::string> configText;  ///< For the SDK, in place of the built-in one.
+};
+
+/// The first logged error, counter out of range or race that cannot end is an Error.
+int soak(const SoakOptions& options);
+
+int kills(int count, std::uint64_t seed);
+
+struct BenchOptions {
+    std::vector<int> levels{11, 8, 3};  ///< A light, a typical and the heaviest map.
+    bool framesOnly = false;
+};
+
+/// Needs a display.
+int bench(const BenchOptions& options);
+
 }  // namespace playtest

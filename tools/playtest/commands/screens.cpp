@@ -28,7 +28,8 @@ constexpr double kLongestRace = 300;
 /// A walk through the whole game, by the pointer, that takes numbered pictures on its way.
 class Tour {
 public:
-    Tour(std::filesystem::path folder, glm::ivec2 size) : folder_(std::move(folder)), game_({{.screenSize = size}}) {}
+    Tour(std::filesystem::path folder, glm::ivec2 size)
+        : folder_(std::move(folder)), game_({{.screenSize = size}}) {}
 
     void run() {
         engine::store().setInt(save_key::kMoney, 1280);
@@ -124,7 +125,8 @@ private:
         game_.runUntil([&] { return driver->act(), PlayerMove::Gover; }, kLongestRace);
         game_.release();
         const SceneObject& result = game_.screen<UIPlayeGameingPanel>().child(race_layout::kResult);
-        if (!game_.runUntil([&] { return result.activeSelf(); }, kLongestRace)) engine::fail("the race has no result");
+        if (!game_.runUntil([&] { return result.activeSelf(); }, kLongestRace))
+            engine::fail("the race has no result");
         shootBothWays("result");
     }
 

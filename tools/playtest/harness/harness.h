@@ -64,7 +64,9 @@ public:
 
     /// The object of the screen that `Panel` drives; if none is open, that is an Error.
     template <class Panel>
-    engine::SceneObject& screen() { return engine::at(scene().running<Panel>(), 0).object(); }
+    engine::SceneObject& screen() {
+        return engine::at(scene().running<Panel>(), 0).object();
+    }
 
     /// A place that none of the menu's or the race's buttons covers.
     engine::Vec2 openRoad();

@@ -1,0 +1,209 @@
+// Measures the game beside its floor: a program that opens the same window and draws an empty, anti-aliased
+// frame. Each measurement is a process of its own, so that its start and its memory are its own.
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "engine/core/file.h"
+#include "engine/platform/window.h"
+#include "game/launch/load_ab_controller.h"
+#include "game/race/player_move.h"
+#include "tools/playtest/commands/child_process.h"
+#include "tools/playtest/commands/commands.h"
+#include "tools/playtest/harness/race_run.h"
+
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Figures = std::vector<double>;
+
+constexpr glm::ivec2 kWindowSize{540, 960};
+constexpr int kStarts = 7;
+constexpr int kFramesPerBlock = 120;  ///< Race frames between two short blocks of floor frames.
+constexpr int kFloorFramesPerBlock = 20;
+constexpr int kLap = 30;  ///< Races that take in every map.
+constexpr int kFramesPerPicture = 45;
+constexpr double kMiB = 1 << 20;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(Figures values, double share) {
+    std::ranges::sort(values);
+    return engine::at(values, static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+double peakMiB() {
+    const std::string status = engine::readFile("/proc/self/status");
+    return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
+}
+
+template <class Measure>
+Figures inChild(Measure measure) {
+    ChildProcess child([&](const ChildProcess::Tell& tell) {
+        const Figures figures = measure();
+        tell(std::to_string(figures.size()));
+        for (double figure : figures) tell(fmt::format("{}", figure));
+    });
+    Figures figures(std::stoul(child.listen()));
+    for (double& figure : figures) figure = std::stod(child.listen());
+    return figures;
+}
+
+struct Screen {
+    engine::Window window{"Fourlane", kWindowSize};
+    engine::Renderer renderer{window};
+
+    Screen() { window.setPacing(false); }
+
+    void show() {
+        window.present();
+        renderer.finish();
+        window.poll();
+    }
+
+    void showEmpty() {
+        renderer.drawEmptyFrame();
+        show();
+    }
+
+    void showGame(Harness& game) {
+        if (game.scene().clock.frameCount() > 1) renderer.warmUp();
+        game.runtime().draw(renderer);
+        show();
+    }
+};
+
+/// Milliseconds to the first frame, and peak MiB.
+Figures floorStart() {
+    const Clock::time_point start = Clock::now();
+    Screen screen;
+    screen.showEmpty();
+    const double firstFrame = millisecondsSince(start);
+    for (int frame = 0; frame < kFloorFramesPerBlock; ++frame) screen.showEmpty();
+    return {firstFrame, peakMiB()};
+}
+
+/// Milliseconds to the first frame, and from there until the bundles are loaded.
+Figures gameStart() {
+    const Clock::time_point start = Clock::now();
+    Screen screen;
+    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+    game.runtime().resources.waitForBundles = false;
+    game.afterFrame = [&] { screen.showGame(game); };
+    game.launch();
+    game.frame();
+    const double firstFrame = millisecondsSince(start);
+    screen.window.setPacing(true);
+    game.runUntil([] { return game::LoadABController::Instance().IsLoad; }, 60);
+    return {firstFrame, millisecondsSince(start) - firstFrame};
+}
+
+/// The floor's median, then the race's median, 99th percentile and worst frame, in milliseconds.
+Figures raceFrames(int level) {
+    Screen screen;
+    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+    game.setLevel(level);
+    game.giveCar(3);
+    game.runtime().store.setInt("shield", 1);
+
+    Figures race, floor;
+    Clock::time_point frameStart;
+    game.afterFrame = [&] {
+        screen.showGame(game);
+        if (game::PlayerMove::PlayGame && !game.scene().running<game::PlayerMove>().empty()) {
+            race.push_back(millisecondsSince(frameStart));
+            // In turns, so that both meet the same noise.
+            for (int frame = 0; race.size() % kFramesPerBlock == 0 && frame < kFloorFramesPerBlock; ++frame) {
+                frameStart = Clock::now();
+                screen.showEmpty();
+                floor.push_back(millisecondsSince(frameStart));
+            }
+        }
+        frameStart = Clock::now();
+    };
+    game.launchToMenu();
+    runRace(game, *makeDriver(DriverKind::Skilled, game, 1));
+    return {percentile(floor, 0.5), percentile(race, 0.5), percentile(race, 0.99), percentile(race, 1)};
+}
+
+/// Peak MiB after one lap of the maps and after two.
+Figures memoryOverRaces() {
+    Screen screen;
+    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+    game.giveCar(6);
+    game.afterFrame = [&] {
+        const std::int64_t frame = game.scene().clock.frameCount();
+        if (frame < kFramesPerBlock || frame % kFramesPerPicture == 0) screen.showGame(game);
+    };
+    game.launch();
+    Figures peaks;
+    for (int race = 1; race <= 2 * kLap; ++race) {
+        game.finishLoading();
+        runRace(game, *makeDriver(DriverKind::Skilled, game, 1));
+        if (race % kLap == 0) peaks.push_back(peakMiB());
+    }
+    return peaks;
+}
+
+/// Simulated seconds of racing for each second of CPU.
+Figures racingSpeed(int level) {
+    Harness game;
+    game.setLevel(level);
+    game.launchToMenu();
+    const std::clock_t start = std::clock();
+    const double begun = game.seconds();
+    game.press(game.openRoad());
+    game.runUntil([] { return game::PlayerMove::Gover; }, 300);
+    return {(game.seconds() - begun) * CLOCKS_PER_SEC / static_cast<double>(std::clock() - start)};
+}
+
+double installedMiB() {
+    namespace fs = std::filesystem;
+    const fs::path content = engine::Resources::shippedFolder();
+    std::uintmax_t bytes = fs::file_size(content / "../../bin/fourlane");
+    for (const auto& entry : fs::recursive_directory_iterator(content))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return static_cast<double>(bytes) / kMiB;
+}
+
+}  // namespace
+
+int bench(const BenchOptions& options) {
+    for (int level : options.levels) {
+        const Figures ms = inChild([level] { return raceFrames(level); });
+        fmt::print(
+            "map {:2}: floor {:.2f} ms; median {:.2f} ms = {:.1f}x (aim 4x); 99th percentile {:.2f} ms = "
+            "{:.1f}x (aim 8x); worst {:.1f} ms\n",
+            level, ms[0], ms[1], ms[1] / ms[0], ms[2], ms[2] / ms[0], ms[3]);
+        fmt::print("        no graphics: {:.0f} simulated seconds for each CPU second (aim 200)\n",
+                   inChild([level] { return racingSpeed(level); })[0]);
+    }
+    if (options.framesOnly) return EXIT_SUCCESS;
+
+    Figures floorStarts, floorMemory, gameStarts, bundles;
+    for (int start = 0; start < kStarts; ++start) {
+        const Figures floor = inChild(floorStart), game = inChild(gameStart);
+        floorStarts.push_back(floor[0]);
+        floorMemory.push_back(floor[1]);
+        gameStarts.push_back(game[0]);
+        bundles.push_back(game[1]);
+    }
+    const double floorMs = percentile(floorStarts, 0.5), gameMs = percentile(gameStarts, 0.5);
+    fmt::print("first frame: floor {:.0f} ms; game {:.0f} ms = {:.1f}x (aim 2x)\n", floorMs, gameMs,
+               gameMs / floorMs);
+    fmt::print("bundles ready: {:.0f} ms after that (the bar reaches 0.8 at 4000)\n",
+               percentile(bundles, 0.5));
+
+    const double floor = percentile(floorMemory, 0.5);
+    const Figures peaks = inChild(memoryOverRaces);
+    fmt::print("peak memory: floor {:.1f} MiB; {:+.1f} after {} races, {:+.1f} after {} (aim +70)\n", floor,
+               peaks[0] - floor, kLap, peaks[1] - floor, 2 * kLap);
+    fmt::print("installed: {:.1f} MiB (aim 40)\n", installedMiB());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace playtest
