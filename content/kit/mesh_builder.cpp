@@ -34,8 +34,9 @@ std::array<long, 3> weldKey(Vec3 position) {
 }  // namespace
 
 std::uint32_t MeshBuilder::addVertex(const SurfacePoint& point, Vec3 normal) {
-    vertices_.emplace_back(pose.apply(point.position), pose.rotation * (normal / pose.scale), point.uv,
-                           point.color, glow);
+    const Vec3 position = pose.apply(point.position);
+    vertices_.emplace_back(precision > 0 ? glm::round(position / precision) * precision : position,
+                           pose.rotation * (normal / pose.scale), point.uv, point.color, glow);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 

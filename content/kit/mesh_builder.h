@@ -29,6 +29,10 @@ public:
     engine::Pose pose;
     float glow = 0;  ///< See `engine::Vertex`.
 
+    /// Positions are rounded to this step, unless it is 0. A power of two makes a large mesh store far
+    /// smaller.
+    float precision = 0;
+
     std::uint32_t addVertex(const SurfacePoint& point, engine::Vec3 normal);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 

@@ -93,6 +93,7 @@ public:
             const Ref<Mesh>& mesh = each.meshAt(glm::length(pose.position) * spanPerUnit_);
             const std::size_t level =
                 mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
+            pose.scale *= each.swellAt(gap);
             view_.draws.push_back({pass, each.material, mesh, 0, 0, pose, each.tint, distance, level});
         }
     }

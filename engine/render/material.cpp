@@ -6,7 +6,7 @@ namespace engine {
 
 void Material::describe(Archive& archive) {
     archive(shading, blend, color, texture, uvScroll, emission, fog, twoSided, depthBias, order);
-    archive(gloss, reflectivity, metallic, rim, rimPower);
+    archive(sheen, gloss, reflectivity, metallic, rim, rimPower);
     archive.require(shading <= Shading::Glossy && blend <= Blend::Additive,
                     "a material is of an unknown kind");
 }

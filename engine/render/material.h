@@ -36,6 +36,10 @@ struct Material : Asset {
     /// Among see-through surfaces a lower order is drawn first, whatever the distance.
     int order = 0;
 
+    /// The share of sky that a surface mirrors when it is seen edge on. It is worked out at the vertices, so
+    /// a road or a sea can afford it.
+    float sheen = 0;
+
     // For glossy surfaces only.
     float gloss = 0.8f;  ///< From 0, a broad sheen and a blurred sky, to 1, a pin-point and a sharp one.
     float reflectivity = 0.2f;  ///< The share of sky seen face on; it rises towards the outline.

@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/assets/archive.h"
 #include "engine/render/simplifier.h"
@@ -15,6 +17,46 @@ constexpr float kErrorGrowth = 1.5f;
 constexpr float kWorthwhileShare =
     0.7f;  ///< A level is kept if it has at most this share of the last one's triangles.
 
+/// Stores records of 32-bit words in a form that compresses to about a third: each word as its difference
+/// from the same word of the record before, and the bytes sorted by their place in the record.
+template <class Record>
+void packed(Archive& archive, std::vector<Record>& records) {
+    constexpr std::size_t kWords = sizeof(Record) / sizeof(std::uint32_t);
+    Bytes planes(records.size() * sizeof(Record));
+    const auto byteOf = [&](std::size_t record, std::size_t word, std::size_t byte) -> std::uint8_t& {
+        return planes[(word * 4 + byte) * records.size() + record];
+    };
+    std::array<std::uint32_t, kWords> before{};
+    static_assert(sizeof before == sizeof(Record));
+
+    for (std::size_t record = 0; record < records.size() && !archive.reading(); ++record) {
+        std::array<std::uint32_t, kWords> words{};
+        std::memcpy(words.data(), &records[record], sizeof words);
+        for (std::size_t word = 0; word < kWords; ++word) {
+            for (std::size_t byte = 0; byte < 4; ++byte)
+                byteOf(record, word, byte) = (words[word] - before[word]) >> 8 * byte;
+        }
+        before = words;
+    }
+    archive(planes);
+    if (!archive.reading()) return;
+
+    archive.require(planes.size() % sizeof(Record) == 0, "a mesh ends in the middle of a record");
+    records.resize(planes.size() / sizeof(Record));
+    for (std::size_t record = 0; record < records.size(); ++record) {
+        for (std::size_t word = 0; word < kWords; ++word) {
+            for (std::size_t byte = 0; byte < 4; ++byte)
+                before[word] += std::uint32_t{byteOf(record, word, byte)} << 8 * byte;
+        }
+        std::memcpy(static_cast<void*>(&records[record]), before.data(), sizeof before);
+    }
+}
+
+bool isFinite(const Vertex& vertex) {
+    return std::isfinite(vertex.position.x + vertex.position.y + vertex.position.z + vertex.uv.x +
+                         vertex.uv.y);
+}
+
 }  // namespace
 
 Vertex::Vertex(Vec3 at, Vec3 normal, Vec2 textureAt, Color tint, float glow)
@@ -23,24 +65,23 @@ Vertex::Vertex(Vec3 at, Vec3 normal, Vec2 textureAt, Color tint, float glow)
       uv(textureAt),
       color(toPixel(tint)) {}
 
-void Vertex::describe(Archive& archive) {
-    archive(position, normalAndGlow, uv, color);
-}
-
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {
     checkAndMeasure();
 }
 
 void Mesh::describe(Archive& archive) {
-    archive(vertices_, indices_, coarser_);
+    packed(archive, vertices_);
+    packed(archive, indices_);
+    archive(coarser_);
     if (!archive.reading()) return;
-    vertices_.shrink_to_fit();
+    archive.require(std::ranges::all_of(vertices_, isFinite), "a vertex is not finite");
     checkAndMeasure();
 }
 
 void Mesh::Level::describe(Archive& archive) {
-    archive(error, indices);
+    archive(error);
+    packed(archive, indices);
 }
 
 void Mesh::addCoarserLevels() {

@@ -22,8 +22,6 @@ struct Vertex {
     Vertex(Vec3 at, Vec3 normal, Vec2 textureAt = Vec2(0), Color tint = Color(1), float glow = 0);
 
     Vec3 normal() const { return Vec3(normalAndGlow) / 127.0f; }
-
-    void describe(Archive& archive);
 };
 
 /// A box along the axes.

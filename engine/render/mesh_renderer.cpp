@@ -12,13 +12,18 @@ const Ref<Mesh>& MeshRenderer::meshAt(float span) const {
     return *chosen;
 }
 
+Vec3 MeshRenderer::swellAt(float distance) const {
+    const float width = growDistance > 0 ? glm::smoothstep(0.0f, growDistance, drawDistance - distance) : 1;
+    return Vec3(width, 1, width) * (steadyFrom > 0 ? std::max(distance / steadyFrom, 1.0f) : 1);
+}
+
 void MeshRenderer::Coarser::describe(Archive& archive) {
     archive(fromSpan, mesh);
     archive.require(mesh != nullptr, "a level of detail has no mesh");
 }
 
 void MeshRenderer::describe(Archive& archive) {
-    archive(mesh, coarser, material, tint, drawDistance, drawFrom, backdrop);
+    archive(mesh, coarser, material, tint, drawDistance, drawFrom, growDistance, steadyFrom, backdrop);
 }
 
 }  // namespace engine

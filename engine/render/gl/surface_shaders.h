@@ -47,6 +47,7 @@ uniform vec4 baseColor;
 uniform vec4 emission;    // Alpha: 1 if unlit.
 uniform vec4 style;       // Least opacity; how much it hides what is behind; 1 if two-sided; depth scale.
 uniform vec4 uvAndFog;    // Texture offset; least and most fog.
+uniform float sheen;
 
 out vec4 multiply;
 #if TEXTURED || GLOSSY
@@ -86,6 +87,12 @@ void main() {
 
     float depth = clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0);
     float fog = clamp(depth * (1.5 - 0.5 * depth * depth), uvAndFog.z, uvAndFog.w);
+
+    // Sheen veils the surface as fog does, but with the sky of the mirrored direction.
+    float grazing = 1.0 - abs(dot(normal, direction));
+    float mirrored = sheen * grazing * grazing * grazing * (1.0 - fog);
+    fog += mirrored;
+    direction = normalize(mix(direction, reflect(direction, normal), mirrored / max(fog, 1e-4)));
 
     vec4 base = baseColor * color;
     float opacity = max(base.a, style.x);

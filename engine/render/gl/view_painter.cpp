@@ -122,6 +122,7 @@ void ViewPainter::setUniforms(const Shader& shader, const View& view, const Draw
     set(shader.style, Vec4(material.blend == Blend::Opaque, hides, material.twoSided,
                            1 - material.depthBias * kDepthBiasStep));
     set(shader.uvAndFog, Vec4(scrolled, allFog, allFog || (material.fog && !draw.inBackdrop())));
+    glUniform1f(shader.sheen, material.sheen);
     if (material.shading != Shading::Glossy) return;
 
     const float tightness = std::exp2(1 + 6 * material.gloss);

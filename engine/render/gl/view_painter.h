@@ -28,6 +28,7 @@ private:
         GLint emission = program.uniform("emission");
         GLint style = program.uniform("style");
         GLint uvAndFog = program.uniform("uvAndFog");
+        GLint sheen = program.uniform("sheen");
         GLint coat = program.uniform("coat");
         GLint rim = program.uniform("rim");
         GLint rimShape = program.uniform("rimShape");
