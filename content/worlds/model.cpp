@@ -20,11 +20,13 @@ engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh, Ref<eng
 }
 
 Template& addModel(Template& parent, const Model& model, const Pose& pose, float drawDistance, Color tint) {
-    constexpr float kDetailInRadii = 14;
+    constexpr float kDetailInRadii = 13;
+    constexpr float kGrowingShare = 0.15f;
 
     engine::MeshRenderer& near = addDrawn(parent, model.mesh, model.material, pose);
     near.tint = tint;
     near.drawDistance = drawDistance;
+    near.growDistance = drawDistance * kGrowingShare;
     Template& object = parent.children.back();
     const Vec3 extent = model.mesh->bounds().extent * pose.scale;
     const float handOver = kDetailInRadii * std::min({extent.x, extent.z, 30.0f});
@@ -34,10 +36,17 @@ Template& addModel(Template& parent, const Model& model, const Pose& pose, float
         far.material = model.material;
         far.tint = tint;
         far.drawDistance = drawDistance;
+        far.growDistance = std::exchange(near.growDistance, 0);
         far.drawFrom = near.drawDistance = handOver;
     }
     for (const Template& fitting : model.fittings) object.addChild(fitting);
     return object;
+}
+
+Ref<engine::Mesh> withLevels(const MeshBuilder& mesh) {
+    engine::Mesh built = *mesh.build();
+    built.addCoarserLevels();
+    return engine::share(std::move(built));
 }
 
 void addLeaf(MeshBuilder& mesh, std::vector<SurfacePoint> corners) {

@@ -26,6 +26,8 @@ using engine::Vec3;
 using Palette = std::vector<Color>;
 
 inline constexpr Color kWhite{1};
+inline constexpr Color kInk = rgb(0x17152e);
+inline constexpr Color kGold = rgb(0xffc41f);
 
 /// Lit, in the colours of the vertices.
 const Ref<engine::Material>& paintedMaterial();
@@ -77,6 +79,9 @@ engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh,
 /// A new child of `parent` that draws `model` up to `drawDistance`, or at any distance if that is 0.
 Template& addModel(Template& parent, const Model& model, const Pose& pose, float drawDistance,
                    Color tint = kWhite);
+
+/// Builds a mesh that sheds triangles as it shrinks on the screen.
+Ref<engine::Mesh> withLevels(const MeshBuilder& mesh);
 
 /// A flat polygon that is seen from both sides.
 void addLeaf(MeshBuilder& mesh, std::vector<SurfacePoint> corners);

@@ -5,7 +5,7 @@
 
 namespace content::worlds {
 
-/// A road's pattern is one lane wide.
+/// A road's pattern is two lanes wide.
 Ref<engine::Texture> patternTexture(Pattern pattern);
 
 /// White, and clear towards its rim.

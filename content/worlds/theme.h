@@ -9,8 +9,9 @@
 
 namespace content::worlds {
 
-/// A small repeating picture in shades of grey, or in colours of its own where it says so.
-enum class Pattern { Asphalt, Plates, Hexagons, Ripples, Cracks, Lava, Streets };
+/// A small repeating picture. Basalt, lava and streets have colours of their own; the rest are shades of
+/// grey.
+enum class Pattern { Panels, Asphalt, Chevrons, Diamonds, Hexagons, Basalt, Ripples, Cracks, Lava, Streets };
 
 struct Stratum {
     float thickness = 0;
@@ -48,7 +49,7 @@ struct SkylineLayer {
 
     Outline outline = Outline::Peaks;
     int count = 30;
-    Range height;  ///< Degrees.
+    Range height;     ///< Degrees.
     float width = 4;  ///< In heights.
     Color lit{1};
     Color shade{1};
@@ -60,19 +61,19 @@ struct RoadStyle {
     Pattern pattern = Pattern::Asphalt;
     Color line{1};
     Palette kerb;
-    Color body{1};  ///< The slab and the rails.
+    Color body{1};                    ///< The slab and the rails.
     std::array<Color, 2> railLights;  ///< Left and right.
-    Color sign{1};   ///< The arrows before bends.
-    Color steel{1};  ///< Pylons, posts and gantries.
-    float glow = 0;  ///< How far the paint shines by itself.
+    Color sign{1};                    ///< The arrows before bends.
+    Color steel{1};                   ///< Pylons, posts and gantries.
+    float glow = 0;                   ///< How far the paint shines by itself.
 };
 
 /// A hoop round the road.
 struct ArchStyle {
     int sides = 24;
-    Palette stripes;     ///< Round the hoop, or from one hoop of a row to the next if `plain`.
+    Palette stripes;  ///< Round the hoop, or from one hoop of a row to the next if `plain`.
     bool plain = false;
-    Palette lining;      ///< Glowing bands inside it, from the outermost in.
+    Palette lining;  ///< Glowing bands inside it, from the outermost in.
     float thickness = 1;
     int row = 3;  ///< Hoops in a row.
     float spacing = 21;
@@ -95,8 +96,8 @@ struct Scatter {
     Range size{1};
     float drawDistance = 0;  ///< 0 for as far as the fog allows.
     Palette tints{kWhite};
-    float bob = 0;   ///< Units up and down.
-    float spin = 0;  ///< Degrees a second.
+    float bob = 0;                 ///< Units up and down.
+    float spin = 0;                ///< Degrees a second.
     std::optional<Model> footing;  ///< Of radius 1; laid round a rooted model where it meets the sea.
 };
 
@@ -106,7 +107,7 @@ struct Theme {
     std::vector<SkylineLayer> skyline;  ///< From the farthest to the nearest.
     RoadStyle road;
     std::vector<ArchStyle> arches;
-    std::vector<Model> posts;  ///< Line the road; each stands on the right, with the road towards -x.
+    std::vector<Model> posts;      ///< Line the road; each stands on the right, with the road towards -x.
     std::vector<Scatter> scenery;  ///< Earlier entries have the first choice of places.
     Palette festive;               ///< Bunting, crowds and confetti.
 };

@@ -46,10 +46,10 @@ void addFirework(Template& root, Vec3 position, Color color, float delay) {
     stars.shape = ParticleSystem::Shape::Sphere;
     stars.radius = 0.2f;
     stars.lifetime = {1, 1.3f};
-    stars.speed = {15, 19};
+    stars.speed = {19, 23};
     stars.gravity = -kUp * 4.0f;
     stars.drag = 2.6f;
-    stars.size = {0.55f, 0.8f};
+    stars.size = {0.7f, 1};
     stars.stretch = 0.25f;
     stars.colorOverLife = {kWhite, color, color, color, faded(color, 0)};
 }
@@ -62,19 +62,22 @@ engine::Template victoryMarker(const Course& course) {
     Template root("victory");
     for (const float side : {-1.0f, 1.0f}) {
         for (const float back : {0.0f, 14.0f}) {
-            ParticleSystem& cannon = addConfetti(root, winner.apply({side * 7, 0.5f, -back}), winner.rotation * Vec3(-side * 0.4f, 1, 0), colors);
+            ParticleSystem& cannon = addConfetti(root, winner.apply({side * 7, 0.5f, -back}),
+                                                 winner.rotation * Vec3(-side * 0.4f, 1, 0), colors);
             cannon.delay = back / 20;
-            cannon.burst = 60;
+            cannon.burst = 32;
             cannon.repeat = 1.5f;
             cannon.speed = {12, 26};
         }
     }
     ParticleSystem& shower = addConfetti(root, winner.apply({0, 13, -14}), -kUp, colors);
-    shower.rate = 50;
+    shower.rate = 30;
     shower.radius = 11;
 
-    constexpr std::array<Vec3, 5> kShells{{{-9, 11, 6}, {7, 13, 10}, {-2, 15, 18}, {10, 9, 0}, {-13, 13, 16}}};
-    for (int i = 0; i < static_cast<int>(kShells.size()); ++i) addFirework(root, winner.apply(kShells[i]), cycle(colors, i), 0.4f * float(i));
+    constexpr std::array<Vec3, 5> kShells{
+        {{-9, 19, 8}, {7, 23, 12}, {-3, 27, 20}, {10, 16, 2}, {-14, 24, 18}}};
+    for (int i = 0; i < static_cast<int>(kShells.size()); ++i)
+        addFirework(root, winner.apply(kShells[i]), cycle(colors, i), 0.4f * float(i));
     return root;
 }
 

@@ -10,6 +10,10 @@ namespace content {
 /// The name of the child of `world` that holds the road itself, with its kerbs, rails and markings.
 inline constexpr char kDeckName[] = "deck";
 
+/// For the race camera, which looks steeply down: this puts the car low on the screen, and gives the world
+/// the room that bare road behind the car would take.
+inline constexpr engine::Vec2 kRaceLensShift{0, -0.27f};
+
 /// Sky, land, scenery and road, in world space.
 engine::Template world(const Course& course);
 

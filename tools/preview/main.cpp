@@ -45,6 +45,7 @@ std::vector<engine::Image> framesOf(int map, int moments, engine::Renderer& rend
     scene.instantiate(content::world(course));
     engine::SceneObject& eye = scene.create("camera");
     auto& camera = eye.add<engine::Camera>();
+    camera.lensShift = content::kRaceLensShift;
 
     std::vector<engine::Image> frames;
     std::vector<std::size_t> triangles;

@@ -8,13 +8,13 @@
 namespace content::worlds {
 namespace {
 
-constexpr float kFinestFacet = 19;
-constexpr float kFacetGrowth = 0.11f;  ///< Units of facet for each unit from the road.
+constexpr float kFinestFacet = 23;
+constexpr float kFacetGrowth = 0.15f;  ///< Units of facet for each unit from the road.
 constexpr float kValleyHalfWidth = 42;
 constexpr float kValleyDepth = 24;  ///< At least, below the road.
 constexpr float kValleySlope = 1.15f;
 constexpr float kSeaSlope = 0.25f;
-constexpr Range kFadeOut{1100, 2000};  ///< From the road; the land sinks away to leave the skyline in view.
+constexpr Range kFadeOut{900, 1700};  ///< From the road; the land sinks away to leave the skyline in view.
 
 Vec2 plan(Vec3 point) {
     return {point.x, point.z};

@@ -30,7 +30,8 @@ Ref<engine::Material> landMaterial(const LandStyle& style) {
         return stratumAt(style.shore, at.x < 0.5f ? style.flats : style.cliffs, at.y * kStrataHeight);
     };
     engine::Material material;
-    material.texture = engine::share(engine::Texture(engine::Image::painted(2, 2048, paint), engine::Texture::Wrap::Clamp, false));
+    material.texture = engine::share(
+        engine::Texture(engine::Image::painted(2, 2048, paint), engine::Texture::Wrap::Clamp, false));
     return engine::share(material);
 }
 
@@ -39,12 +40,15 @@ Ref<engine::Material> seaMaterial(const LandStyle& style) {
     material.shading = engine::Shading::Unlit;
     material.texture = patternTexture(style.seaPattern);
     material.uvScroll = style.seaDrift;
+    material.sheen = 0.35f;
     return engine::share(material);
 }
 
 Vec3 slopeNormal(const Relief& relief, const Ground& ground) {
     const float step = 8 + 0.04f * ground.fromRoad;
-    const auto rise = [&](Vec2 way) { return relief.at(ground.place + way).top() - relief.at(ground.place - way).top(); };
+    const auto rise = [&](Vec2 way) {
+        return relief.at(ground.place + way).top() - relief.at(ground.place - way).top();
+    };
     return glm::normalize(Vec3(-rise({step, 0}), 2 * step, -rise({0, step})));
 }
 
@@ -53,7 +57,8 @@ class Patch {
 public:
     void addLand(const Site& site, const Facet& facet) {
         const LandStyle& style = site.theme.land;
-        const Vec3 normal = glm::normalize(glm::cross(facet[1].onLand() - facet[0].onLand(), facet[2].onLand() - facet[0].onLand()));
+        const Vec3 normal = glm::normalize(
+            glm::cross(facet[1].onLand() - facet[0].onLand(), facet[2].onLand() - facet[0].onLand()));
         const float column = normal.y < std::cos(glm::radians(style.cliffSlope)) ? kCliffColumn : kFlatColumn;
         const glm::ivec2 key(facet[0].place + facet[1].place + facet[2].place);
         const Color mottle = shaded(kWhite, 1 - std::floor(hashNoise(key.x, key.y, 1) * 3) * 0.025f);
@@ -62,14 +67,20 @@ public:
             const Vec2 uv(column, corner.altitude / kStrataHeight);
             land_.glow = std::max(style.glow, lit);
             if (style.finish != Finish::Smooth) return land_.addVertex({corner.onLand(), mottle, uv}, normal);
-            return shared(landCorners_, corner, [&] { return land_.addVertex({corner.onLand(), kWhite, {kFlatColumn, uv.y}}, slopeNormal(site.relief, corner)); });
+            return shared(landCorners_, corner, [&] {
+                return land_.addVertex({corner.onLand(), kWhite, {kFlatColumn, uv.y}},
+                                       slopeNormal(site.relief, corner));
+            });
         });
     }
 
     void addSea(const LandStyle& style, const Facet& facet) {
         addFacet(sea_, facet, [&](const Ground& corner) {
             const Color color = engine::sampleRamp(style.sea, -corner.altitude / Ground::kDeep);
-            return shared(seaCorners_, corner, [&] { return sea_.addVertex({corner.onSea(), color, corner.place / style.seaTile}, kUp); });
+            return shared(seaCorners_, corner, [&] {
+                return sea_.addVertex(
+                    {corner.onSea(), color, glm::round(corner.place / style.seaTile * 256.0f) / 256.0f}, kUp);
+            });
         });
     }
 
@@ -97,7 +108,7 @@ private:
 };
 
 std::array<int, 3> patchOf(const Ground& ground) {
-    const int side = ground.fromRoad < 500 ? 320 : 960;
+    const int side = ground.fromRoad < 450 ? 256 : 768;
     const glm::ivec2 cell(glm::floor(ground.place / float(side)));
     return {side, cell.x, cell.y};
 }
@@ -115,7 +126,8 @@ Template terrain(const Site& site) {
     }
 
     Template root("terrain");
-    const Ref<engine::Material> land = style.peaks > 0 ? landMaterial(style) : nullptr, sea = seaMaterial(style);
+    const Ref<engine::Material> land = style.peaks > 0 ? landMaterial(style) : nullptr,
+                                sea = seaMaterial(style);
     for (const auto& [key, patch] : patches) {
         for (const auto& [mesh, material] : {std::pair(&patch.land(), land), {&patch.sea(), sea}}) {
             if (!mesh->empty()) addDrawn(root, mesh->build(), material).drawDistance = site.theme.air.fogEnd;

@@ -8,37 +8,50 @@
 namespace content::worlds {
 namespace {
 
-constexpr int kPieceSections = 24;
-constexpr int kDistantStride = 3;
-constexpr float kDetailDistance = 190;
-constexpr float kPatternLength = 7;
+constexpr int kPieceSections = 18;
+constexpr Vec2 kPatternSize{2, 7};  ///< Lanes across, and units along.
+
 constexpr float kThinSlab = 0.3f;
+constexpr float kSheen = 0.5f;
 constexpr int kLastPoint = RoadSection::kPointCount - 1;
+
+struct Detail {
+    Range distance;
+    int sectionStride = 1;
+    int pointStride = 1;
+    bool patterned = true;
+};
+
+// Levels overlap a little, as their bounds differ and a gap would show.
+constexpr std::array<Detail, 3> kDetails{{{{0, 85}}, {{82, 300}, 2, 2}, {{297, 1500}, 6, 4, false}}};
 
 /// What the deck's look needs to know of a section beyond its shape.
 struct Trim {
     Color surface{1};
     float depth = kSlabDepth;
-    float laneWidth = 0;
+    Vec2 lanes{0};  ///< The offset of their middle, and the width of each.
 };
 
 std::vector<Trim> trimsOf(const Site& site) {
     const RoadStyle& style = site.theme.road;
-    std::vector<float> daring, depths, laneWidths;
+    std::vector<float> daring, depths;
+    std::vector<Vec2> lanes;
     for (const RoadSection& section : site.course.sections()) {
         const bool overRoad = !site.corridor.admits(section.centre - section.up * 5.0f, 3);
         const auto [leftmost, rightmost] = std::ranges::minmax(section.lanes);
         daring.push_back(section.up.y < 0.8f ? 1 : 0);
         depths.push_back(overRoad ? -kSlabDepth : kSlabDepth);
-        laneWidths.push_back(std::max((rightmost - leftmost) / (game::kLaneCount - 1), 2.6f));
+        lanes.emplace_back((leftmost + rightmost) / 2,
+                           std::max((rightmost - leftmost) / (game::kLaneCount - 1), 2.6f));
     }
     daring = blur(daring, 4);
     depths = blur(depths, 2);
-    laneWidths = blur(laneWidths, 3);
+    lanes = blur(lanes, 3);
 
     std::vector<Trim> trims;
     for (std::size_t i = 0; i < daring.size(); ++i) {
-        trims.push_back({glm::mix(cycle(style.surfaces, site.variant), style.stunt, daring[i]), std::max(depths[i], kThinSlab), laneWidths[i]});
+        trims.push_back({glm::mix(cycle(style.surfaces, site.variant), style.stunt, daring[i]),
+                         std::max(depths[i], kThinSlab), lanes[i]});
     }
     return trims;
 }
@@ -46,49 +59,60 @@ std::vector<Trim> trimsOf(const Site& site) {
 /// A run of sections, in full or with only some of its sections and points.
 class Piece {
 public:
-    Piece(const Site& site, const std::vector<Trim>& trims, int first, int last, bool distant)
-        : style_(site.theme.road), sections_(site.course.sections()), trims_(trims), distant_(distant) {
-        for (int i = first; i < last; i += distant ? kDistantStride : 1) rows_.push_back(i);
+    Piece(const Site& site, const std::vector<Trim>& trims, int first, int last, const Detail& detail)
+        : style_(site.theme.road), sections_(site.course.sections()), trims_(trims), detail_(detail) {
+        for (int i = first; i < last; i += detail.sectionStride) rows_.push_back(i);
         rows_.push_back(last);
     }
 
-    void addSurface(MeshBuilder& mesh) const {
-        const int stride = distant_ ? kLastPoint / 2 : 1;
-        mesh.glow = style_.glow;
-        mesh.addSheet(rowCount(), kLastPoint / stride + 1, [&](int row, int column) -> SurfacePoint {
-            const RoadSection& section = sections_[rows_[row]];
-            const Trim& trim = trims_[rows_[row]];
-            const int point = column * stride;
-            const float offset = std::lerp(section.leftEdge, section.rightEdge, float(point) / kLastPoint);
-            const bool edge = !distant_ && (point == 0 || point == kLastPoint);
-            const Color color = edge ? glm::mix(trim.surface, style_.railLights[point > 0], 0.25f * style_.glow) : trim.surface;
-            const Vec2 uv(offset / trim.laneWidth, section.distance / kPatternLength);
-            return {section.points[point], color, glm::round(uv * 128.0f) / 128.0f};
-        });
+    void addSurface(MeshBuilder& mesh, Color tint) const {
+        mesh.glow = 0.45f + 0.55f * style_.glow;
+        mesh.addSheet(
+            rowCount(), kLastPoint / detail_.pointStride + 1, [&](int row, int column) -> SurfacePoint {
+                const RoadSection& section = sections_[rows_[row]];
+                const Trim& trim = trims_[rows_[row]];
+                const int point = column * detail_.pointStride;
+                const float offset =
+                    std::lerp(section.leftEdge, section.rightEdge, float(point) / kLastPoint);
+                const float spill =
+                    point % kLastPoint == 0 ? 0.45f * style_.glow / float(detail_.pointStride) : 0;
+                const Vec2 uv = Vec2((offset - trim.lanes.x) / trim.lanes.y, section.distance) / kPatternSize;
+                return {section.points[point],
+                        glm::mix(trim.surface, style_.railLights[point > 0], spill) * tint,
+                        glm::round(uv * 256.0f) / 256.0f};
+            });
     }
 
     void addBody(MeshBuilder& mesh) const {
+        const Color body = style_.body;
         for (const float side : {-1.0f, 1.0f}) {
-            const Color light = style_.railLights[side > 0];
-            mesh.glow = 0.35f + 0.4f * style_.glow;
-            sweep(mesh, side, {{{0, 0}, shaded(style_.body, 0.7f)}, {{0.1f, 0.5f}, style_.body}});
-            mesh.glow = 1;
-            if (distant_) {
-                sweep(mesh, side, {{{0.1f, 0.5f}, light}, {{0.35f, 0.9f}, light}, {{kRailWidth, 0.4f}, light}});
-            } else {
-                sweep(mesh, side, {{{0.1f, 0.5f}, light}, {{0.24f, 0.78f}, glm::mix(light, kWhite, 0.65f)}, {{0.5f, 0.78f}, light}, {{kRailWidth, 0.4f}, light}});
+            const Color light = style_.railLights[side > 0], gleam = glm::mix(light, kWhite, 0.6f);
+            std::vector<ProfilePoint> rail{
+                {{0, 0}, light}, {{0.3f, 0.8f}, light}, {{kRailWidth, 0.4f}, light}};
+            if (detail_.sectionStride == 1) {
+                rail[0].color = shaded(body, 0.8f);
+                rail[1].color = gleam;
+                rail.insert(rail.begin() + 1, {{0.04f, 0.5f}, light});
             }
-            mesh.glow = 0.2f + 0.3f * style_.glow;
-            sweep(mesh, side, {{{kRailWidth, 0.4f}, style_.body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(style_.body, 0.85f)}});
+            mesh.glow = 1;
+            sweep(mesh, side, rail);
+            mesh.glow = 0.55f;
+            sweep(mesh, side,
+                  {{{kRailWidth, 0.4f}, body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(body, 0.85f)}});
         }
-        mesh.addSheet(rowCount(), 5, [&](int row, int column) { return underside(rows_[row], column); });
+        const int stride = detail_.patterned ? 1 : 2;
+        mesh.addSheet(rowCount(), 4 / stride + 1,
+                      [&](int row, int column) { return underside(rows_[row], column * stride); });
     }
 
     /// Closes the slab at the first or last row.
     void addEnd(MeshBuilder& mesh, int index) const {
         for (int column = 0; column < 4; ++column) {
-            const auto top = [&](int k) { return SurfacePoint{sections_[index].points[kLastPoint - 2 * k], style_.body}; };
-            addLeaf(mesh, {underside(index, column), top(column), top(column + 1), underside(index, column + 1)});
+            const auto top = [&](int k) {
+                return SurfacePoint{sections_[index].points[kLastPoint - 2 * k], style_.body};
+            };
+            addLeaf(mesh,
+                    {underside(index, column), top(column), top(column + 1), underside(index, column + 1)});
         }
     }
 
@@ -108,10 +132,12 @@ private:
 
     /// Five columns, from the right to the left.
     SurfacePoint underside(int index, int column) const {
-        if (column % 4 == 0) return {atEdge(index, column == 0 ? 1 : -1, {kRailWidth - 0.2f, -kSlabDepth}), style_.body};
+        if (column % 4 == 0)
+            return {atEdge(index, column == 0 ? 1 : -1, {kRailWidth - 0.2f, -kSlabDepth}), style_.body};
         const RoadSection& section = sections_[index];
         const int point = kLastPoint - 2 * column;
-        return {section.points[point] - section.normals[point] * trims_[index].depth * 1.3f, column == 2 ? style_.steel : shaded(style_.body, 0.8f)};
+        return {section.points[point] - section.normals[point] * trims_[index].depth * 1.3f,
+                column == 2 ? style_.steel : shaded(style_.body, 0.8f)};
     }
 
     void sweep(MeshBuilder& mesh, float side, std::vector<ProfilePoint> profile) const {
@@ -124,36 +150,42 @@ private:
     const RoadStyle& style_;
     std::span<const RoadSection> sections_;
     const std::vector<Trim>& trims_;
-    bool distant_;
+    Detail detail_;
     std::vector<int> rows_;
 };
 
 }  // namespace
 
 Template deck(const Site& site) {
+    const RoadStyle& style = site.theme.road;
     engine::Material paving;
-    paving.texture = patternTexture(site.theme.road.pattern);
-    const Ref<engine::Material> surfaceMaterial = engine::share(paving);
+    paving.sheen = kSheen;
+    const Ref<engine::Material> plain = engine::share(paving);
+    paving.texture = patternTexture(style.pattern);
+    const Ref<engine::Material> patterned = engine::share(paving);
+    const Color mean = engine::toColor(paving.texture->image.shrunk(1, 1).at(0, 0));
 
     Template root(kDeckName);
     const std::vector<Trim> trims = trimsOf(site);
     const int end = static_cast<int>(trims.size()) - 1;
     for (int first = 0; first < end; first += kPieceSections) {
         const int last = std::min(first + kPieceSections, end);
-        for (const bool distant : {false, true}) {
-            const Piece piece(site, trims, first, last, distant);
+        for (const Detail& detail : kDetails) {
+            const auto draw = [&](const MeshBuilder& mesh, const Ref<engine::Material>& material) {
+                engine::MeshRenderer& renderer = addDrawn(root, mesh.build(), material);
+                renderer.drawFrom = detail.distance.low;
+                renderer.drawDistance = detail.distance.high;
+            };
+            const Piece piece(site, trims, first, last, detail);
             MeshBuilder surface, body;
-            piece.addSurface(surface);
+            surface.precision = body.precision = kDeckPrecision;
+            piece.addSurface(detail.patterned ? surface : body, detail.patterned ? kWhite : mean);
             piece.addBody(body);
             for (const int index : {first, last}) {
                 if (index % end == 0 && !site.course.isCircuit()) piece.addEnd(body, index);
             }
-            for (const auto& [mesh, material] : {std::pair(&surface, surfaceMaterial), {&body, paintedMaterial()}}) {
-                // The two levels overlap a little, as their bounds differ and a gap would show.
-                engine::MeshRenderer& renderer = addDrawn(root, mesh->build(), material);
-                renderer.drawFrom = distant ? kDetailDistance - 2 : 0;
-                renderer.drawDistance = distant ? site.theme.air.fogEnd : kDetailDistance;
-            }
+            if (detail.patterned) draw(surface, patterned);
+            draw(body, detail.patterned ? paintedMaterial() : plain);
         }
     }
     root.addChild(markings(site));

@@ -12,8 +12,8 @@ constexpr float kPostSpacing = 28;
 constexpr float kSignSpacing = 10.5f;
 constexpr float kPylonSpacing = 77;
 constexpr float kHoopCentre = 3.5f;  ///< Above the road.
-constexpr float kSmallDrawDistance = 300;
-constexpr float kLargeDrawDistance = 750;
+constexpr float kSmallDrawDistance = 240;
+constexpr float kLargeDrawDistance = 600;
 
 /// A ring in the x-y plane with the given outline: x outwards from `radius`, y along the road.
 void addRing(MeshBuilder& mesh, int sides, float radius, const std::vector<Vec2>& outline,
@@ -34,12 +34,12 @@ Model hoop(const ArchStyle& style, const RoadStyle& road, float halfWidth, int i
     mesh.glow = 1;
     for (int band = 0; band < static_cast<int>(style.lining.size()); ++band) {
         const Color color = style.plain ? cycle(style.lining, index) : style.lining[band];
-        addRing(mesh, style.sides, outside - kBand * float(band),
-                {{0, 0.3f}, {-kBand, 0.3f}, {-kBand, -0.3f}, {0, -0.3f}}, {color});
+        addRing(mesh, style.sides, outside - kBand * float(band), {{0, 0.3f}, {-kBand, 0}, {0, -0.3f}},
+                {color});
     }
-    mesh.glow = 0.3f + 0.5f * road.glow;
+    mesh.glow = 0.5f + 0.3f * road.glow;
     addRing(mesh, style.sides, outside,
-            {{0, -thick / 2}, {thick, -thick / 2}, {thick, thick / 2}, {0, thick / 2}, {0, -thick / 2}},
+            {{-0.2f, 0}, {thick / 2, -thick * 0.6f}, {thick, 0}, {thick / 2, thick * 0.6f}, {-0.2f, 0}},
             style.plain ? Palette{cycle(style.stripes, index)} : style.stripes);
     mesh.glow = 0.2f;
     for (const float side : {-1.0f, 1.0f}) {
@@ -49,12 +49,11 @@ Model hoop(const ArchStyle& style, const RoadStyle& road, float halfWidth, int i
                  {{side * halfWidth * 0.85f, -kSlabDepth, 0}, 0.45f, road.steel}},
                 4);
     }
-    return {mesh.build()};
+    return {withLevels(mesh)};
 }
 
 /// A board on the right edge with an arrow that points left.
 Model bendSign(const RoadStyle& style) {
-    constexpr Color kBoard = rgb(0x17152e);
     MeshBuilder mesh;
     addBox(mesh, {kRailWidth + 0.15f, 0.3f, 0.2f}, {0.3f, 2.6f, 0.3f}, style.steel);
     mesh.pose = {{2.1f, 2.75f, 0}, yaw(18)};
@@ -62,8 +61,8 @@ Model bendSign(const RoadStyle& style) {
     addBox(mesh, Vec3(0), {3.3f, 2.9f, 0.2f}, style.sign);
     mesh.glow = 1;
     const auto at = [](float x, float y) { return Vec3(x, y, -0.2f); };
-    mesh.addFace({at(-1.15f, 0), at(0.05f, 1.2f), at(1.1f, 1.2f), at(-0.1f, 0)}, kBoard);
-    mesh.addFace({at(-1.15f, 0), at(-0.1f, 0), at(1.1f, -1.2f), at(0.05f, -1.2f)}, kBoard);
+    mesh.addFace({at(-1.15f, 0), at(0.05f, 1.2f), at(1.1f, 1.2f), at(-0.1f, 0)}, kInk);
+    mesh.addFace({at(-1.15f, 0), at(-0.1f, 0), at(1.1f, -1.2f), at(0.05f, -1.2f)}, kInk);
     return {mesh.build()};
 }
 

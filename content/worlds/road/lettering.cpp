@@ -10,14 +10,13 @@ constexpr float kAdvance = 7.8f;
 constexpr float kStroke = 0.95f;  ///< Half the width.
 constexpr float kSlant = 0.2f;
 
-/// Strokes between points of a grid 5 wide and 8 high: each pair of digits is a point, and a space lifts the pen.
+/// Strokes between points of a grid 5 wide and 8 high: each pair of digits is a point, and a space lifts the
+/// pen.
 std::string_view strokesOf(char letter) {
     static const std::map<char, std::string_view> kLetters{
-        {'1', "163830"}, {'2', "07184857550100 0050"}, {'3', "084857554424 4453514000"},
-        {'A', "000718485750 0353"}, {'E', "580800 0050 0444"}, {'F', "580800 0444"},
-        {'H', "0008 5058 0454"}, {'I', "2028 0848 0040"}, {'L', "080050"}, {'N', "0008 0850 5058"},
-        {'O', "011040515748180701"}, {'R', "00084857554404 3450"}, {'S', "58180705144453514000"},
-        {'T', "0868 3830"}, {'U', "080110405158"}};
+        {'1', "163830"},         {'2', "07184857550100 0050"}, {'3', "084857554424 4453514000"},
+        {'F', "580800 0444"},    {'H', "0008 5058 0454"},      {'I', "2028 0848 0040"},
+        {'N', "0008 0850 5058"}, {'S', "58180705144453514000"}};
     const auto found = kLetters.find(letter);
     if (found == kLetters.end()) engine::fail("the signs have no letter '{}'", letter);
     return found->second;

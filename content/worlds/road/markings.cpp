@@ -6,16 +6,14 @@
 namespace content::worlds {
 namespace {
 
-constexpr float kPieceLength = 84;
-constexpr float kDrawDistance = 300;
+constexpr float kPieceLength = 63;
+constexpr float kDrawDistance = 220;
 constexpr float kLift = 0.035f;
 constexpr float kKerbWidth = 0.95f;
-constexpr float kLineWidth = 0.24f;
+constexpr float kLineWidth = 0.26f;
 constexpr float kNarrowestLane = 2.2f;  ///< No line is drawn between lanes that are closer.
-constexpr int kDashPeriod = 3;          ///< In sections; a dash is one long.
+constexpr int kDashPeriod = 2;          ///< In sections; a dash is one long.
 constexpr float kParkingLength = 56;
-constexpr Color kInk = rgb(0x14142b);
-constexpr Color kGold = rgb(0xffcf2e);
 
 /// Paints on the road. Places are an offset across it and a distance along it.
 class Painter {
@@ -25,7 +23,8 @@ public:
     /// The corners run clockwise.
     void polygon(std::initializer_list<Vec2> places, Color color) {
         MeshBuilder& mesh = pieces_[static_cast<int>(std::floor(places.begin()->y / kPieceLength))];
-        mesh.glow = 0.5f + site_.theme.road.glow / 2;
+        mesh.glow = 0.7f + 0.3f * site_.theme.road.glow;
+        mesh.precision = kDeckPrecision;
         std::vector<SurfacePoint> corners;
         for (const Vec2& place : places)
             corners.push_back({course_.surface(place.y, place.x).apply(kUp * kLift), color});

@@ -4,31 +4,62 @@
 namespace content::worlds {
 namespace {
 
-constexpr float kDrawDistance = 900;
-constexpr float kStandDrawDistance = 380;
+constexpr float kDrawDistance = 600;
+constexpr float kStandDrawDistance = 260;
 constexpr float kBeamBottom = 9.4f;
 constexpr float kBeamHeight = 3.4f;
 constexpr float kStandLength = 18;
-constexpr Color kInk = rgb(0x17152e);
-constexpr Color kGold = rgb(0xffc41f);
+constexpr float kStartGantry = 3.5f;
 
 void addChequers(MeshBuilder& mesh, Vec3 low, int columns, int rows, float side) {
     for (int i = 0; i < columns * rows; ++i) {
         const Vec3 at = low + Vec3(i % columns, i / columns, 0) * side;
-        mesh.addFace({at, at + kUp * side, at + Vec3(side, side, 0), at + kRight * side}, (i % columns + i / columns) % 2 == 0 ? kWhite : kInk);
+        mesh.addFace({at, at + kUp * side, at + Vec3(side, side, 0), at + kRight * side},
+                     (i % columns + i / columns) % 2 == 0 ? kWhite : kInk);
     }
 }
 
 /// A bunch of toy balloons on strings.
 void addBunch(MeshBuilder& mesh, Vec3 knot, const Palette& colors) {
     for (int i = 0; i < 5; ++i) {
-        const Vec3 centre = knot + aroundY(float(i) * 0.4f) * (i == 0 ? 0 : 1.15f) + kUp * (i == 0 ? 5.2f : 3.2f + 0.2f * float(i));
+        const Vec3 centre = knot + aroundY(float(i) * 0.4f) * (i == 0 ? 0 : 1.15f) +
+                            kUp * (i == 0 ? 5.2f : 3.2f + 0.2f * float(i));
         addBall(mesh, centre, {0.85f, 1.05f, 0.85f}, cycle(colors, i), 8);
         addTube(mesh, {{knot, 0.03f, kWhite}, {centre, 0.03f, kWhite}}, 3);
     }
 }
 
-Model gantry(const Theme& theme, float halfWidth, std::string_view title) {
+void addStartLights(MeshBuilder& mesh, Vec3 middle) {
+    const Palette lights{rgb(0xff3428), rgb(0xff3428), rgb(0xffc41f), rgb(0x3cf05a)};
+    mesh.pose.rotation = engine::rotationAbout(kRight, -90);
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        mesh.pose.position = middle + kRight * (float(i) - 1.5f) * 2.7f;
+        addLathe(mesh,
+                 {{1.1f, 0, shaded(lights[i], 0.45f)},
+                  {0.85f, 0.2f, lights[i]},
+                  {0, 0.4f, glm::mix(lights[i], kWhite, 0.7f)}},
+                 12);
+    }
+    mesh.pose = {};
+}
+
+/// A flat cut-out that looks down the road at the cars that come, in the builder's pose.
+void addSpectator(MeshBuilder& mesh, Color shirt, Color skin, bool cheering) {
+    const Color hem = shaded(shirt, 0.7f);
+    mesh.addFace(std::array<SurfacePoint, 4>{
+        {{{-0.4f, 0, 0}, hem}, {{-0.46f, 1, 0}, shirt}, {{0.46f, 1, 0}, shirt}, {{0.4f, 0, 0}, hem}}});
+    std::vector<SurfacePoint> head;
+    for (float corner = 6; corner > 0; --corner) {
+        const Vec3 way = aroundY(corner / 6) * 0.38f;
+        head.push_back({{way.x, 1.34f + way.z, 0}, skin});
+    }
+    mesh.addFace(head);
+    if (!cheering) return;
+    mesh.addFace({{-0.46f, 0.6f, 0}, {-0.85f, 1.85f, 0}, {-0.3f, 1, 0}}, shirt);
+    mesh.addFace({{0.46f, 0.6f, 0}, {0.3f, 1, 0}, {0.85f, 1.85f, 0}}, shirt);
+}
+
+Model gantry(const Theme& theme, float halfWidth, bool finish) {
     const RoadStyle& style = theme.road;
     const float leg = halfWidth + kRailWidth + 1.1f, top = kBeamBottom + kBeamHeight;
     const Vec3 middle = kUp * (kBeamBottom + kBeamHeight / 2);
@@ -38,7 +69,8 @@ Model gantry(const Theme& theme, float halfWidth, std::string_view title) {
     addBox(mesh, middle, {2 * leg, kBeamHeight, 1.2f}, kInk);
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Ring> rings{{0, -4.4f, style.body}, {1.25f, -3.6f, style.body}};
-        for (int i = 0; i <= 6; ++i) rings.push_back({1, std::lerp(1.0f, top, float(i) / 6), cycle(style.kerb, i)});
+        for (int i = 0; i <= 6; ++i)
+            rings.push_back({1, std::lerp(1.0f, top, float(i) / 6), cycle(style.kerb, i)});
         rings.insert(rings.end(), {{1.35f, top + 0.3f, style.body}, {0, top + 1.2f, style.body}});
         mesh.pose.position.x = side * leg;
         addLathe(mesh, rings, 10, Finish::Banded);
@@ -46,64 +78,94 @@ Model gantry(const Theme& theme, float halfWidth, std::string_view title) {
     }
     mesh.pose = {};
     mesh.glow = 1;
-    for (const float height : {kBeamBottom, top}) addBox(mesh, kUp * height, {2 * leg, 0.3f, 1.5f}, style.railLights[0]);
-    addLettering(mesh, title, middle - kForward * 0.7f, 2.2f, kWhite);
+    for (const float height : {kBeamBottom, top})
+        addBox(mesh, kUp * height, {2 * leg, 0.3f, 1.5f}, style.railLights[0]);
+    if (finish) {
+        addLettering(mesh, "FINISH", middle - kForward * 0.7f, 2.2f, kWhite);
+    } else {
+        addStartLights(mesh, middle - kForward * 0.7f);
+    }
     constexpr float kSquare = 0.7f, kTitleHalfWidth = 5.8f;
     const int columns = static_cast<int>((leg - 1 - kTitleHalfWidth) / kSquare);
     for (const float left : {kTitleHalfWidth, -kTitleHalfWidth - float(columns) * kSquare}) {
         addChequers(mesh, {left, middle.y - 2 * kSquare, -0.7f}, columns, 4, kSquare);
     }
-    return {mesh.build()};
+    return {withLevels(mesh)};
 }
 
 /// Tiers of spectators under a striped awning, for the right edge.
 Model stand(const Theme& theme, float side) {
-    constexpr int kTiers = 4, kSeats = 11, kStripes = 8;
-    constexpr float kFront = kRailWidth + 1.6f, kTread = 1.5f, kRiser = 1.05f, kBack = kFront + kTiers * kTread;
+    constexpr int kTiers = 4, kSeats = 8, kStripes = 8;
+    constexpr float kFront = kRailWidth + 1.6f, kTread = 1.5f, kRiser = 1.05f,
+                    kBack = kFront + kTiers * kTread;
     const Palette skins{rgb(0xffd2a8), rgb(0xe0a070), rgb(0x9a6240)};
     const RoadStyle& style = theme.road;
     Random random(7);
     MeshBuilder mesh;
     mesh.pose.scale.x = side;
-    mesh.glow = 0.45f;
+    mesh.glow = 0.7f;
     addBox(mesh, {kBack / 2 + 0.3f, -1, 0}, {kBack, 0.9f, kStandLength}, style.body);
     for (int tier = 0; tier < kTiers; ++tier) {
         const float x = kFront + (float(tier) + 0.5f) * kTread, floor = float(tier) * kRiser + 0.5f;
-        addBox(mesh, {x, (floor - 0.55f) / 2, 0}, {kTread, floor + 0.55f, kStandLength}, shaded(style.steel, tier % 2 == 0 ? 1 : 0.88f));
+        addBox(mesh, {x, (floor - 0.55f) / 2, 0}, {kTread, floor + 0.55f, kStandLength},
+               shaded(style.body, tier % 2 == 0 ? 1 : 0.85f));
         for (int seat = 0; seat < kSeats; ++seat) {
-            const Vec3 feet{x, floor, (float(seat) + random.range(0.3f, 0.7f) - kSeats / 2.0f) * kStandLength / kSeats};
-            const float tall = random.range(0.9f, 1.25f);
-            const Color shirt = pick(theme.festive, random);
-            addTube(mesh, {{feet, 0.5f, shaded(shirt, 0.75f)}, {feet + kUp * tall, 0.3f, shirt}}, 4);
-            addBall(mesh, feet + kUp * (tall + 0.22f), Vec3(0.38f), pick(skins, random), 5);
+            const Vec3 feet{x, floor,
+                            (float(seat) + random.range(0.3f, 0.7f) - kSeats / 2.0f) * kStandLength / kSeats};
+            const Pose whole = mesh.pose;
+            const Color shirt = pick(theme.festive, random), skin = pick(skins, random);
+            mesh.pose = {whole.apply(feet), yaw(side * 30), Vec3(random.range(0.85f, 1.15f))};
+            addSpectator(mesh, shirt, skin, random.range(0, 3) == 0);
+            mesh.pose = whole;
         }
     }
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-        const float from = (float(stripe) / kStripes - 0.5f) * kStandLength, to = from + kStandLength / kStripes;
+        const float from = (float(stripe) / kStripes - 0.5f) * kStandLength,
+                    to = from + kStandLength / kStripes;
         const Color color = cycle(style.kerb, stripe);
-        addLeaf(mesh, {{{kFront + 1, 8, from}, color}, {{kFront + 1, 8, to}, color}, {{kBack, 7, to}, color}, {{kBack, 7, from}, color}});
-        addLeaf(mesh, {{{kFront + 1, 8, from}, color}, {{kFront + 1, 8, to}, color}, {{kFront + 0.9f, 7, (from + to) / 2}, color}});
+        addLeaf(mesh, {{{kFront + 1, 8, from}, color},
+                       {{kFront + 1, 8, to}, color},
+                       {{kBack, 7, to}, color},
+                       {{kBack, 7, from}, color}});
+        addLeaf(mesh, {{{kFront + 1, 8, from}, color},
+                       {{kFront + 1, 8, to}, color},
+                       {{kFront + 0.9f, 7, (from + to) / 2}, color}});
     }
-    for (const float end : {-0.49f, 0.49f}) addBox(mesh, {kBack, 3.3f, end * kStandLength}, {0.3f, 7.4f, 0.3f}, style.steel);
+    for (const float end : {-0.49f, 0.49f})
+        addBox(mesh, {kBack, 3.3f, end * kStandLength}, {0.3f, 7.4f, 0.3f}, style.steel);
     return {mesh.build()};
 }
 
 Model trophy() {
     MeshBuilder mesh;
-    addLathe(mesh, {{2, 0, kGold}, {1.9f, 0.5f, kGold}, {0.6f, 1, kGold}, {0.4f, 2.2f, kGold}, {0.8f, 2.6f, kGold}, {0.5f, 3, kGold}, {1.8f, 3.9f, kGold}, {2.5f, 5.4f, kGold}, {2.7f, 7.4f, kGold}, {3, 7.8f, kGold}, {2.5f, 7.7f, kGold}, {0, 6, kGold}}, 16);
+    addLathe(mesh,
+             {{2, 0, kGold},
+              {1.9f, 0.5f, kGold},
+              {0.6f, 1, kGold},
+              {0.4f, 2.2f, kGold},
+              {0.8f, 2.6f, kGold},
+              {0.5f, 3, kGold},
+              {1.8f, 3.9f, kGold},
+              {2.5f, 5.4f, kGold},
+              {2.7f, 7.4f, kGold},
+              {3, 7.8f, kGold},
+              {2.5f, 7.7f, kGold},
+              {0, 6, kGold}},
+             16);
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Joint> handle;
         for (float step = -4; step <= 4; ++step) {
             const Vec3 way = aroundY(step / 14);
-            handle.push_back({{side * (2.4f + way.x * 1.8f + step * 0.07f), 5.7f + way.z * 1.4f, 0}, 0.28f, kGold});
+            handle.push_back(
+                {{side * (2.4f + way.x * 1.8f + step * 0.07f), 5.7f + way.z * 1.4f, 0}, 0.28f, kGold});
         }
         addTube(mesh, handle, 6);
     }
     engine::Material gold;
     gold.shading = engine::Shading::Glossy;
-    gold.metallic = 0.35f;
-    gold.emission = rgb(0x665533);
-    return {mesh.build(), nullptr, engine::share(gold)};
+    gold.metallic = 0.2f;
+    gold.emission = rgb(0x4c4028);
+    return {withLevels(mesh), nullptr, engine::share(gold)};
 }
 
 /// Three steps before a fan of rays, across the end of the road.
@@ -117,8 +179,16 @@ Model podium(const Theme& theme) {
     };
     MeshBuilder mesh;
     mesh.glow = 0.55f;
-    addLathe(mesh, {{0, -7, theme.road.steel}, {kFan, -2, theme.road.body}, {kFan + 1, -0.6f, theme.road.railLights[0]}, {kFan + 1, 0.3f, theme.road.body}, {kFan, 0.5f, theme.road.steel}, {0, 0.5f}}, 24, Finish::Banded);
-    for (const Step& step : {Step{"1", 0, 4.2f, kGold}, Step{"2", -kStep, 3.2f, rgb(0xcfdcf0)}, Step{"3", kStep, 2.6f, rgb(0xe8894a)}}) {
+    addLathe(mesh,
+             {{0, -7, theme.road.steel},
+              {kFan, -2, theme.road.body},
+              {kFan + 1, -0.6f, theme.road.railLights[0]},
+              {kFan + 1, 0.3f, theme.road.body},
+              {kFan, 0.5f, theme.road.steel},
+              {0, 0.5f}},
+             24, Finish::Banded);
+    for (const Step& step : {Step{"1", 0, 4.2f, kGold}, Step{"2", -kStep, 3.2f, rgb(0xcfdcf0)},
+                             Step{"3", kStep, 2.6f, rgb(0xe8894a)}}) {
         addBox(mesh, {step.x, step.height / 2, -7}, {kStep, step.height, kStep}, step.color);
         addLettering(mesh, step.place, {step.x, step.height / 2 + 0.25f, -7.1f - kStep / 2}, 1.7f, kInk);
     }
@@ -126,13 +196,18 @@ Model podium(const Theme& theme) {
     for (int ray = 0; ray < kRays; ++ray) {
         const auto rim = [&](float at, float radius) {
             const Vec3 way = aroundY((float(ray) + at) / (2 * kRays)) * radius;
-            return SurfacePoint{{way.x, way.z + 0.5f, 0}, cycle(theme.festive, ray)};
+            return SurfacePoint{{way.x, way.z + 0.5f, 0},
+                                ray % 2 == 0 ? theme.festive[0] : glm::mix(theme.festive[0], kWhite, 0.45f)};
         };
-        addLeaf(mesh, {{kUp * 0.5f, kWhite}, rim(0, kFan), rim(0.5f, kFan + 1.5f), rim(1, kFan)});
+        addLeaf(mesh, {{kUp * 0.5f, shaded(theme.festive[0], 0.5f)},
+                       rim(0, kFan),
+                       rim(0.5f, kFan + 1.5f),
+                       rim(1, kFan)});
     }
     Template cup("trophy");
     const Model prize = trophy();
-    addDrawn(cup, prize.mesh, prize.material, {{0, 4.2f, -7}}).drawDistance = kDrawDistance;
+    addDrawn(cup, prize.mesh, prize.material, {{0, 4.2f, -7}, kNoRotation, Vec3(0.95f)}).drawDistance =
+        kDrawDistance;
     return {.mesh = mesh.build(), .fittings = {cup}};
 }
 
@@ -142,9 +217,10 @@ Template venues(const Site& site) {
     const Course& course = site.course;
     const float finish = course.finishLine();
     Template root("venues");
-    for (const auto& [distance, title] : {std::pair(3.5f, "START"), {finish, "FINISH"}}) {
+    for (const float distance : {kStartGantry, finish}) {
         const RoadSection& section = course.sectionNear(distance);
-        site.place(root, gantry(site.theme, std::ceil(halfWidthOf(section)), title), middleOf(section), kDrawDistance);
+        site.place(root, gantry(site.theme, std::ceil(halfWidthOf(section)), distance == finish),
+                   middleOf(section), kDrawDistance);
     }
     for (const float side : {-1.0f, 1.0f}) {
         const Model seats = stand(site.theme, side);
@@ -152,7 +228,8 @@ Template venues(const Site& site) {
             site.place(root, seats, edgeOf(course.sectionNear(distance), side), kStandDrawDistance);
         }
     }
-    if (!course.isCircuit()) site.place(root, podium(site.theme), middleOf(course.sectionNear(finish + 72)), kDrawDistance);
+    if (!course.isCircuit())
+        site.place(root, podium(site.theme), middleOf(course.sectionNear(finish + 72)), kDrawDistance);
     return root;
 }
 
