@@ -1,6 +1,7 @@
 #include "content/catalogue/main_scene.h"
 
 #include "content/screens/screens.h"
+#include "content/worlds/world.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -18,7 +19,9 @@ using namespace game;
 
 Template camera() {
     Template object(scene_name::kCamera);
-    object.add<engine::Camera>().layers = ~engine::layerMask(layer::kShowroom);
+    auto& lens = object.add<engine::Camera>();
+    lens.lensShift = kRaceLensShift;
+    lens.layers = ~engine::layerMask(layer::kShowroom);
     for (int source = 0; source < camera_layout::kSoundCount; ++source) {
         // Switching the music on in the settings only enables its source.
         object.add<engine::AudioSource>().playOnEnable = source == camera_layout::kMusic;
@@ -33,8 +36,8 @@ Template canvas() {
         auto& area = object.addChild(name).add<engine::UiRect>();
         area.anchorMin = {0, 0};
         area.anchorMax = {1, 1};
-}
-object.children.front().get<engine::UiRect>().order = order::kPrivacyWidget;
+    }
+    object.children.front().get<engine::UiRect>().order = order::kPrivacyWidget;
     return object;
 }
 

@@ -20,25 +20,18 @@ engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh, Ref<eng
 }
 
 Template& addModel(Template& parent, const Model& model, const Pose& pose, float drawDistance, Color tint) {
-    constexpr float kDetailInRadii = 13;
+    constexpr float kDetailInRadii = 24;  ///< The height of the view at which the coarser mesh takes over.
+    constexpr float kLargestDetail = 30;
     constexpr float kGrowingShare = 0.15f;
 
-    engine::MeshRenderer& near = addDrawn(parent, model.mesh, model.material, pose);
-    near.tint = tint;
-    near.drawDistance = drawDistance;
-    near.growDistance = drawDistance * kGrowingShare;
-    Template& object = parent.children.back();
+    engine::MeshRenderer& renderer = addDrawn(parent, model.mesh, model.material, pose);
+    renderer.tint = tint;
+    renderer.drawDistance = drawDistance;
+    renderer.growDistance = drawDistance * kGrowingShare;
     const Vec3 extent = model.mesh->bounds().extent * pose.scale;
-    const float handOver = kDetailInRadii * std::min({extent.x, extent.z, 30.0f});
-    if (model.distant && (drawDistance == 0 || handOver < drawDistance)) {
-        auto& far = object.add<engine::MeshRenderer>();
-        far.mesh = model.distant;
-        far.material = model.material;
-        far.tint = tint;
-        far.drawDistance = drawDistance;
-        far.growDistance = std::exchange(near.growDistance, 0);
-        far.drawFrom = near.drawDistance = handOver;
-    }
+    if (model.distant)
+        renderer.coarser = {{kDetailInRadii * std::min({extent.x, extent.z, kLargestDetail}), model.distant}};
+    Template& object = parent.children.back();
     for (const Template& fitting : model.fittings) object.addChild(fitting);
     return object;
 }

@@ -12,18 +12,17 @@ constexpr int kPieceSections = 18;
 constexpr Vec2 kPatternSize{2, 7};  ///< Lanes across, and units along.
 
 constexpr float kThinSlab = 0.3f;
-constexpr float kSheen = 0.5f;
+constexpr float kSheen = 0.42f;
+constexpr float kDrawDistance = 1400;
 constexpr int kLastPoint = RoadSection::kPointCount - 1;
 
 struct Detail {
-    Range distance;
+    float fromSpan = 0;  ///< See `MeshRenderer::Coarser`.
     int sectionStride = 1;
     int pointStride = 1;
-    bool patterned = true;
 };
 
-// Levels overlap a little, as their bounds differ and a gap would show.
-constexpr std::array<Detail, 3> kDetails{{{{0, 85}}, {{82, 300}, 2, 2}, {{297, 1500}, 6, 4, false}}};
+constexpr std::array<Detail, 3> kDetails{{{0, 1, 1}, {190, 2, 2}, {540, 6, 4}}};
 
 /// What the deck's look needs to know of a section beyond its shape.
 struct Trim {
@@ -65,7 +64,7 @@ public:
         rows_.push_back(last);
     }
 
-    void addSurface(MeshBuilder& mesh, Color tint) const {
+    void addSurface(MeshBuilder& mesh) const {
         mesh.glow = 0.45f + 0.55f * style_.glow;
         mesh.addSheet(
             rowCount(), kLastPoint / detail_.pointStride + 1, [&](int row, int column) -> SurfacePoint {
@@ -77,8 +76,7 @@ public:
                 const float spill =
                     point % kLastPoint == 0 ? 0.45f * style_.glow / float(detail_.pointStride) : 0;
                 const Vec2 uv = Vec2((offset - trim.lanes.x) / trim.lanes.y, section.distance) / kPatternSize;
-                return {section.points[point],
-                        glm::mix(trim.surface, style_.railLights[point > 0], spill) * tint,
+                return {section.points[point], glm::mix(trim.surface, style_.railLights[point > 0], spill),
                         glm::round(uv * 256.0f) / 256.0f};
             });
     }
@@ -96,11 +94,11 @@ public:
             }
             mesh.glow = 1;
             sweep(mesh, side, rail);
-            mesh.glow = 0.55f;
+            mesh.glow = 0.7f;
             sweep(mesh, side,
                   {{{kRailWidth, 0.4f}, body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(body, 0.85f)}});
         }
-        const int stride = detail_.patterned ? 1 : 2;
+        const int stride = std::max(detail_.pointStride / 2, 1);
         mesh.addSheet(rowCount(), 4 / stride + 1,
                       [&](int row, int column) { return underside(rows_[row], column * stride); });
     }
@@ -137,7 +135,7 @@ private:
         const RoadSection& section = sections_[index];
         const int point = kLastPoint - 2 * column;
         return {section.points[point] - section.normals[point] * trims_[index].depth * 1.3f,
-                column == 2 ? style_.steel : shaded(style_.body, 0.8f)};
+                column == 2 ? style_.railLights[0] : shaded(style_.body, 0.8f)};
     }
 
     void sweep(MeshBuilder& mesh, float side, std::vector<ProfilePoint> profile) const {
@@ -154,38 +152,44 @@ private:
     std::vector<int> rows_;
 };
 
+void addLevel(engine::MeshRenderer& renderer, const Detail& detail, const MeshBuilder& mesh) {
+    if (renderer.mesh) {
+        renderer.coarser.push_back({detail.fromSpan, mesh.build()});
+    } else {
+        renderer.mesh = mesh.build();
+    }
+}
+
 }  // namespace
 
 Template deck(const Site& site) {
-    const RoadStyle& style = site.theme.road;
     engine::Material paving;
     paving.sheen = kSheen;
-    const Ref<engine::Material> plain = engine::share(paving);
-    paving.texture = patternTexture(style.pattern);
-    const Ref<engine::Material> patterned = engine::share(paving);
-    const Color mean = engine::toColor(paving.texture->image.shrunk(1, 1).at(0, 0));
+    paving.texture = patternTexture(site.theme.road.pattern);
+    const Ref<engine::Material> paved = engine::share(paving);
 
     Template root(kDeckName);
     const std::vector<Trim> trims = trimsOf(site);
     const int end = static_cast<int>(trims.size()) - 1;
     for (int first = 0; first < end; first += kPieceSections) {
         const int last = std::min(first + kPieceSections, end);
+        const Vec3 origin = glm::round(site.course.sections()[(first + last) / 2].centre);
+        engine::MeshRenderer& top = addDrawn(root, nullptr, paved, {origin});
+        engine::MeshRenderer& sides = addDrawn(root, nullptr, paintedMaterial(), {origin});
+        top.drawDistance = sides.drawDistance = kDrawDistance;
         for (const Detail& detail : kDetails) {
-            const auto draw = [&](const MeshBuilder& mesh, const Ref<engine::Material>& material) {
-                engine::MeshRenderer& renderer = addDrawn(root, mesh.build(), material);
-                renderer.drawFrom = detail.distance.low;
-                renderer.drawDistance = detail.distance.high;
-            };
             const Piece piece(site, trims, first, last, detail);
-            MeshBuilder surface, body;
-            surface.precision = body.precision = kDeckPrecision;
-            piece.addSurface(detail.patterned ? surface : body, detail.patterned ? kWhite : mean);
+            MeshBuilder surface;
+            surface.pose.position = -origin;
+            surface.precision = kDeckPrecision;
+            MeshBuilder body = surface;
+            piece.addSurface(surface);
             piece.addBody(body);
             for (const int index : {first, last}) {
                 if (index % end == 0 && !site.course.isCircuit()) piece.addEnd(body, index);
             }
-            if (detail.patterned) draw(surface, patterned);
-            draw(body, detail.patterned ? paintedMaterial() : plain);
+            addLevel(top, detail, surface);
+            addLevel(sides, detail, body);
         }
     }
     root.addChild(markings(site));
