@@ -15,6 +15,8 @@ constexpr float kLeastRowGap = 90;
 constexpr float kLeastLaneGap = 2.9f;
 constexpr float kLeastUpright = 0.8f;  ///< The y of the road's up.
 
+constexpr float kLeastLevel = 0.62f;  ///< The same at the sides of a trough.
+
 constexpr float kWarning = 75;  ///< A row is in sight from this far before it: about a second.
 constexpr float kEyeHeight = 6;
 constexpr float kViewAside = 0.4f;   ///< The tangent of the angle to the side of a portrait screen,
@@ -40,6 +42,7 @@ bool inSight(const Course& course, const RoadSection& eye, const RoadSection& ro
 
 bool isFair(const Course& course, const RoadSection& row) {
     if (row.distance < kClearOfStart || row.distance > course.finishLine() - kClearOfFinish) return false;
+    if (std::ranges::any_of(row.normals, [](Vec3 normal) { return normal.y < kLeastLevel; })) return false;
     for (float back = 0; back <= kWarning; back += kWarningStep) {
         const RoadSection& section = course.sectionNear(row.distance - back);
         if (section.up.y < kLeastUpright || (back > kWarningStep && !inSight(course, section, row)))
@@ -77,17 +80,18 @@ std::vector<float> chooseRows(const Course& course, std::size_t wanted) {
 std::vector<ExplosiveSite> explosiveSites(const Course& course) {
     const int wanted = 4 + course.mapIndex() * 2 / 5;
     const std::vector<float> rows = chooseRows(course, 4 + course.mapIndex() / 5);
-    int pairs = wanted - static_cast<int>(rows.size());
+    const int pairs = wanted - static_cast<int>(rows.size());
 
+    // The lanes take turns, in an order of the map's own, so no lane is safe all the way.
+    std::array<int, game::kLaneCount> order{0, 1, 2, 3};
     engine::Random random(course.mapIndex());
+    for (int i = game::kLaneCount - 1; i > 0; --i) std::swap(order[i], order[random.range(0, i + 1)]);
+
     std::vector<ExplosiveSite> sites;
-    int lane = random.range(0, game::kLaneCount);
     for (int row = 0; row < std::ssize(rows); ++row) {
-        // The pairs come late in the race, and no two rows in turn begin with the same lane.
-        const bool pair = pairs >= std::ssize(rows) - row && course.mapIndex() > 0;
-        pairs -= pair;
+        const bool pair = row >= std::ssize(rows) - pairs;  // The pairs come late in the race.
         for (int count = pair ? 2 : 1; count > 0; --count) {
-            lane = (lane + random.range(1, game::kLaneCount)) % game::kLaneCount;
+            const int lane = order[sites.size() % order.size()];
             sites.push_back({rows[row], lane,
                              course.surface(rows[row], course.sectionNear(rows[row]).racingLines[lane])});
         }

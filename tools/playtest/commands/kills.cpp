@@ -25,11 +25,6 @@ using namespace game;
 constexpr int kStartingMoney = 3000;
 constexpr double kSettleSeconds = 1;
 
-template <class Screen>
-SceneObject& screen() {
-    return engine::at(engine::scene().running<Screen>(), 0).object();
-}
-
 void open(Harness& game, std::string_view button) {
     game.tap(button);
     game.run(kSettleSeconds);
@@ -45,18 +40,18 @@ constexpr Action kActions[] = {
     {"claim",
      [](Harness& game) -> SceneObject& {
          open(game, menu_layout::kSignin);
-         return screen<UIGameMenuPanel>().child(menu_layout::kSigninPanel).child(signin_layout::kClaim);
+         return game.screen<UIGameMenuPanel>().child(menu_layout::kSigninPanel).child(signin_layout::kClaim);
      }},
     {"video",
      [](Harness& game) -> SceneObject& {
          open(game, menu_layout::kMoney);
-         return screen<UIGameMenuPanel>().child(
+         return game.screen<UIGameMenuPanel>().child(
              {menu_layout::kRewardPanel, reward_layout::kPages, 0, reward_layout::kWatch});
      }},
     {"purchase",
      [](Harness& game) -> SceneObject& {
          open(game, menu_layout::kGarage);
-         game.tap(screen<GarageingPanel>().child(garage_layout::kCarGrid).child(2));
+         game.tap(game.screen<GarageingPanel>().child(garage_layout::kCarGrid).child(2));
          game.run(kSettleSeconds);
          return game.scene().find(garage_layout::kBuy);
      }},
@@ -66,7 +61,7 @@ constexpr Action kActions[] = {
          game.runUntil([] { return PlayerMove::Gover; }, 200);
          game.release();
          game.run(4 + kSettleSeconds);
-         return screen<UIPlayeGameingPanel>().child(race_layout::kTake);
+         return game.screen<UIPlayeGameingPanel>().child(race_layout::kTake);
      }},
 };
 
