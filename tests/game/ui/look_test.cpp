@@ -1,0 +1,133 @@
+// Guards how the screens look. After a change that is meant, renew the pictures with
+//
+//     FOURLANE_RENEW_PICTURES=1 ctest --test-dir build -R Look
+//
+// and look at them before committing.
+
+#include <cstdlib>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "sdk/core/zolt_utils.h"
+#include "tests/game/ui/screen_test.h"
+
+namespace game {
+namespace {
+
+using engine::Image;
+using engine::Rect;
+
+struct Look : ScreenTest {
+    /// Compares the UI alone, at a third of its size, with the picture of that name.
+    void expectPicture(const std::string& name) {
+        constexpr float kNoticeable = 0.1f;  // In any channel.
+        constexpr int kStrayPixels = 20;
+
+        game.run(1);
+        game.scene().find(scene_name::kCamera).get<engine::Camera>().setEnabled(false);
+        const Image drawn = game.screenshot().shrunk(180, 320);
+        const std::string file = FOURLANE_SOURCE_DIR "/tests/game/ui/pictures/" + name + ".png";
+        if (std::getenv("FOURLANE_RENEW_PICTURES")) drawn.savePng(file);
+
+        const Image expected = Image::loadPng(file);
+        ASSERT_EQ(expected.pixels.size(), drawn.pixels.size());
+        int different = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            const engine::Color error =
+                glm::abs(engine::toColor(drawn.pixels[i]) - engine::toColor(expected.pixels[i]));
+            different += std::max({error.r, error.g, error.b}) > kNoticeable;
+        }
+        EXPECT_LE(different, kStrayPixels) << name;
+    }
+
+    /// In each shape of window, every shown button of `part` is whole on the screen and gets its own touches.
+    void expectButtonsInReach(engine::SceneObject& part) {
+        for (glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2340}, {1280, 720}, {768, 1024}}) {
+            game.resize(size);
+            sdk::ZoltUtils::instance->createNativeBanner();
+            game.frame();
+            for (const auto& button : part.getAllBelow<engine::Button>()) {
+                const Rect area = screenRect(button->object());
+                for (engine::Vec2 place :
+                     {engine::Vec2(0.1f, 0.1f), {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}}) {
+                    EXPECT_EQ(game.runtime().ui.touchedAt(glm::mix(area.min, area.max, place)),
+                              &button->object())
+                        << button->object().path() << " at " << size.x << "x" << size.y;
+                }
+                EXPECT_TRUE((Rect{engine::Vec2(0), size}.contains(area.min) &&
+                             Rect{engine::Vec2(0), size}.contains(area.max)))
+                    << button->object().path();
+            }
+        }
+    }
+};
+
+TEST_F(Look, TheScreensMatchTheirPictures) {
+    store().setInt(save_key::kVibration, 0);
+    launch();
+    expectPicture("menu");
+    game.tap(menu_layout::kSettings);
+    expectPicture("settings");
+    game.tap(settings().child(settings_layout::kClose));
+    game.tap(menu_layout::kMoney);
+    expectPicture("rewards");
+    game.tap(rewards().child(reward_layout::kClose));
+
+    startRace();
+    player().setEnabled(false);
+    PlayerMove::Carsaidao = 0.6f;
+    PlayerMove::Caryibiao = 0.8f;
+    PlayerMove::Carsudu = 248;
+    PlayerMove::Carpaiming = 2;
+    sdk::ZoltUtils::showMsg(PopupsType::acquiresuccess);
+    expectPicture("race");
+    showResult(2);
+    racePanel().child(race_layout::kRewardText).get<engine::UiText>().text = "55";
+    expectPicture("result");
+}
+
+TEST_F(Look, NoButtonIsCoveredOrCutOffInAnyWindow) {
+    launch();
+    expectButtonsInReach(menu());
+    for (engine::SceneObject* panel : {&settings(), &signin(), &rewards()}) {
+        panel->setActive(true);
+        expectButtonsInReach(*panel);
+        panel->setActive(false);
+    }
+    game.tap(menu_layout::kGarage);
+    game.tap(garage().child(garage_layout::kCarGrid).child(1));
+    for (const auto& tab : {garage_layout::kCarTab, garage_layout::kWheelTab, garage_layout::kPaintTab}) {
+        game.tap(garage().child(tab));
+        expectButtonsInReach(garage());
+    }
+    game.tap(garage_layout::kExit);
+    game.finishLoading();
+    startRace();
+    expectButtonsInReach(racePanel());
+    showResult(1);
+    expectButtonsInReach(racePanel().child(race_layout::kResult));
+}
+
+TEST_F(Look, EveryNameThatIsLookedUpIsBorneOnce) {
+    const auto expectUnique = [&](std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            int bearers = 0;
+            for (const auto& root : game.scene().roots()) {
+                root->forEach([&](const engine::SceneObject& each) { bearers += each.name == name; }, true);
+            }
+            EXPECT_EQ(bearers, 1) << name;
+        }
+    };
+    launch();
+    {
+        using namespace menu_layout;
+        expectUnique({kGarage, kSignin, kMoney, kShield, kNitro, kSettings, kMoneyText, kShieldText,
+                      kNitroText, kLevelText});
+    }
+    game.tap(menu_layout::kGarage);
+    using namespace garage_layout;
+    expectUnique({kExit, kBuy, kTurntable, kStars, kCarName, scene_name::kMap, scene_name::kCamera});
+}
+
+}  // namespace
+}  // namespace game
