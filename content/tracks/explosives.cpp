@@ -13,6 +13,8 @@ constexpr float kClearOfStart = 220;
 constexpr float kClearOfFinish = 130;
 constexpr float kLeastRowGap = 90;
 constexpr float kLeastLaneGap = 2.9f;
+constexpr float kLargestCut =
+    1.2f;  ///< Where cars cut a corner by more, it is not plain which lane is blocked.
 constexpr float kLeastUpright = 0.8f;  ///< The y of the road's up.
 
 constexpr float kLeastLevel = 0.62f;  ///< The same at the sides of a trough.
@@ -43,6 +45,9 @@ bool inSight(const Course& course, const RoadSection& eye, const RoadSection& ro
 bool isFair(const Course& course, const RoadSection& row) {
     if (row.distance < kClearOfStart || row.distance > course.finishLine() - kClearOfFinish) return false;
     if (std::ranges::any_of(row.normals, [](Vec3 normal) { return normal.y < kLeastLevel; })) return false;
+    for (int lane = 0; lane < game::kLaneCount; ++lane) {
+        if (std::abs(row.racingLines[lane] - row.lanes[lane]) > kLargestCut) return false;
+    }
     for (float back = 0; back <= kWarning; back += kWarningStep) {
         const RoadSection& section = course.sectionNear(row.distance - back);
         if (section.up.y < kLeastUpright || (back > kWarningStep && !inSight(course, section, row)))
