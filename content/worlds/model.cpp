@@ -9,6 +9,17 @@ const Ref<engine::Material>& paintedMaterial() {
     return material;
 }
 
+const Ref<engine::Material>& glowMaterial() {
+    static const Ref<engine::Material> material = [] {
+        engine::Material light;
+        light.shading = engine::Shading::Unlit;
+        light.blend = engine::Blend::Additive;
+        light.twoSided = true;
+        return engine::share(light);
+    }();
+    return material;
+}
+
 engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh, Ref<engine::Material> material,
                                const Pose& pose) {
     Template& child = parent.addChild(Template());

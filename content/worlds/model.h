@@ -32,6 +32,9 @@ inline constexpr Color kGold = rgb(0xffc41f);
 /// Lit, in the colours of the vertices.
 const Ref<engine::Material>& paintedMaterial();
 
+/// Adds the colours of the vertices to what is behind it, from both sides.
+const Ref<engine::Material>& glowMaterial();
+
 struct Model {
     Ref<engine::Mesh> mesh;
     Ref<engine::Mesh> distant;  ///< A coarser mesh for when it looks small; optional.

@@ -72,6 +72,23 @@ Color streets(Vec2 at) {
            rgb(0x3cc8ff) * (stroke(gap.y, 0.05f) + 0.2f * stroke(gap.y, 0.25f)) + rgb(0xffd890) * window;
 }
 
+/// Round puffs, each lit from one side, over blue hollows.
+Color billows(Vec2 at) {
+    constexpr int kPuffs = 150;
+    Color color = rgb(0x909cf4);
+    for (int puff = 0; puff < kPuffs; ++puff) {
+        const float height = float(puff) / kPuffs, radius = 0.1f - 0.06f * height;
+        const Vec2 offset =
+            (glm::fract(at - Vec2(hashNoise(puff, 0, 1), hashNoise(puff, 1, 1))) - 0.5f) / radius;
+        if (glm::dot(offset, offset) > 1) continue;
+        const float light = (0.45f + 0.55f * height) * (1 - 0.5f * glm::length(offset - 0.35f));
+        const Color lit =
+            engine::sampleRamp(Palette{rgb(0x9ca4f8), rgb(0xd4c8fc), rgb(0xfcecfc), kWhite}, 1.15f * light);
+        color = glm::mix(color, lit, glm::smoothstep(1.0f, 0.88f, glm::length(offset)));
+    }
+    return color;
+}
+
 Color shade(Pattern pattern, Vec2 at) {
     switch (pattern) {
         case Pattern::Panels:
@@ -106,6 +123,8 @@ Color shade(Pattern pattern, Vec2 at) {
             return engine::sampleRamp(
                 Palette{rgb(0xfff07a), rgb(0xff9a1c), rgb(0xf2500f), rgb(0xb0220f), rgb(0x6a1414)}, crust);
         }
+        case Pattern::Billows:
+            return billows(at);
         case Pattern::Streets:
             return streets(at);
     }

@@ -9,9 +9,21 @@
 
 namespace content::worlds {
 
-/// A small repeating picture. Basalt, lava and streets have colours of their own; the rest are shades of
+/// A small repeating picture. Basalt and the last three have colours of their own; the rest are shades of
 /// grey.
-enum class Pattern { Panels, Asphalt, Chevrons, Diamonds, Hexagons, Basalt, Ripples, Cracks, Lava, Streets };
+enum class Pattern {
+    Panels,
+    Asphalt,
+    Chevrons,
+    Diamonds,
+    Hexagons,
+    Basalt,
+    Ripples,
+    Cracks,
+    Lava,
+    Streets,
+    Billows
+};
 
 struct Stratum {
     float thickness = 0;
@@ -28,14 +40,13 @@ struct LandStyle {
     float seaShare = 0.5f;  ///< About how much of the world is sea.
     float ridges = 0;       ///< From 0, round hills, to 1, sharp crests.
     float terrace = 0;      ///< The height of the steps in the hills; 0 for none.
-    Finish finish = Finish::Faceted;
 
-    std::vector<Stratum> shore;   ///< Upwards from the sea.
-    std::vector<Stratum> flats;   ///< Above the shore, repeating.
-    std::vector<Stratum> cliffs;  ///< The same for steep faces.
-    float cliffSlope = 40;        ///< Degrees.
-    float shoreGlow = 0;          ///< The height up to which the sea lights the land.
-    float glow = 0;               ///< How far all the land ignores the light.
+    std::vector<Stratum> shore;            ///< Upwards from the sea.
+    std::vector<Stratum> flats;            ///< Above the shore, repeating.
+    std::vector<Stratum> cliffs;           ///< The same for steep faces.
+    Color mottle{0.92f, 0.92f, 0.96f, 1};  ///< Tints each facet by a share of its own.
+    float cliffSlope = 40;                 ///< Degrees.
+    float shoreGlow = 0;                   ///< The height up to which the sea lights the land.
 
     Palette sea;  ///< From the shallows to the deep.
     Pattern seaPattern = Pattern::Ripples;
@@ -45,7 +56,7 @@ struct LandStyle {
 
 /// One ring of silhouettes on the horizon.
 struct SkylineLayer {
-    enum class Outline { Peaks, Mesas, Towers, Billows };
+    enum class Outline { Peaks, Cones, Mesas, Towers, Billows };
 
     Outline outline = Outline::Peaks;
     int count = 30;
@@ -53,6 +64,19 @@ struct SkylineLayer {
     float width = 4;  ///< In heights.
     Color lit{1};
     Color shade{1};
+    Color crest{0};  ///< On the very tops; its opacity is its strength.
+};
+
+/// Soft streaks high in the sky: cirrus, northern lights or searchlights. Sizes are in degrees.
+struct Veil {
+    int count = 8;
+    Range elevation;
+    Range tilt;  ///< 0 is level and 90 upright.
+    float length = 50;
+    float width = 5;
+    float wave = 0;
+    Color edge{1};    ///< Its bright lower edge.
+    Color fringe{1};  ///< What it fades through, upwards.
 };
 
 struct RoadStyle {
@@ -77,6 +101,7 @@ struct ArchStyle {
     float thickness = 1;
     int row = 3;  ///< Hoops in a row.
     float spacing = 21;
+    bool shines = false;
 };
 
 /// Strews models along the course.
@@ -92,6 +117,7 @@ struct Scatter {
     Anchor anchor = Anchor::Air;
     float every = 100;  ///< Units of road for each.
     Range away;         ///< From the road's edge to the model's.
+    Range ahead;        ///< Straight on, where the player looks when the road bends or drops out of sight.
     Range rise;
     Range size{1};
     float drawDistance = 0;  ///< 0 for as far as the fog allows.
@@ -105,6 +131,7 @@ struct Theme {
     engine::Atmosphere air;
     LandStyle land;
     std::vector<SkylineLayer> skyline;  ///< From the farthest to the nearest.
+    std::vector<Veil> veils;
     RoadStyle road;
     std::vector<ArchStyle> arches;
     std::vector<Model> posts;      ///< Line the road; each stands on the right, with the road towards -x.

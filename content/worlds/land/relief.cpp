@@ -14,7 +14,7 @@ constexpr float kValleyHalfWidth = 42;
 constexpr float kValleyDepth = 24;  ///< At least, below the road.
 constexpr float kValleySlope = 1.15f;
 constexpr float kSeaSlope = 0.25f;
-constexpr Range kFadeOut{900, 1700};  ///< From the road; the land sinks away to leave the skyline in view.
+constexpr Range kFadeOut{1000, 2100};  ///< From the road; the land sinks away to leave the skyline in view.
 
 Vec2 plan(Vec3 point) {
     return {point.x, point.z};

@@ -32,7 +32,7 @@ public:
     /// The point of the facets above or below `place`.
     std::optional<Ground> drawnAt(Vec2 place) const;
 
-    static constexpr float kReach = 2200;
+    static constexpr float kReach = 2900;
 
 private:
     float hills(Vec2 place) const;

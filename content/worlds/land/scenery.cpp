@@ -9,9 +9,9 @@ namespace {
 using Anchor = Scatter::Anchor;
 
 constexpr int kAttempts = 8;
-constexpr float kMargin = 6;         ///< Between scenery and the corridor: room for rails, signs and posts.
-constexpr float kVenueRadius = 42;   ///< Kept free round the start and the finish.
-constexpr float kBeyondEnds = 250;   ///< Scenery goes on past both ends of the road.
+constexpr float kMargin = 6;        ///< Between scenery and the corridor: room for rails, signs and posts.
+constexpr float kVenueRadius = 42;  ///< Kept free round the start and the finish.
+constexpr float kBeyondEnds = 250;  ///< Scenery goes on past both ends of the road.
 constexpr float kRootDepth = 6;
 
 float radiusOf(const Model& model) {
@@ -109,16 +109,22 @@ private:
     bool plant(const Scatter& scatter, float distance, Template& parent) {
         const Model& model = pick(scatter.models, random_);
         const float size = std::round(scatter.size.draw(random_) * 32) / 32;
-        const float radius = size * (scatter.anchor == Anchor::Rooted ? radiusAt(model, 0, 30) : radiusOf(model));
+        const float radius =
+            size * (scatter.anchor == Anchor::Rooted ? radiusAt(model, 0, 30) : radiusOf(model));
         const float nearness = random_.range(0.0f, 1.0f);
         const float away = std::lerp(scatter.away.low, scatter.away.high, nearness * nearness);
-        Pose pose{glm::round(beside(distance, away + radius)), yaw(float(random_.range(0, 24)) * 15), Vec3(size)};
+        const Vec3 sight =
+            site_.course.sectionNear(distance).forward * Vec3(1, scatter.anchor == Anchor::Air, 1);
+        const Vec3 abreast = beside(distance, away + radius);
+        Pose pose{glm::round(abreast + sight * scatter.ahead.draw(random_)),
+                  yaw(float(random_.range(0, 24)) * 15), Vec3(size)};
         const auto ground = site_.relief.drawnAt({pose.position.x, pose.position.z});
         if (!ground || !settle(scatter, model, *ground, pose)) return false;
 
         const engine::Bounds& bounds = model.mesh->bounds();
         const Plot plot{pose.apply(bounds.center), radius, bounds.extent.y * size};
-        if (!isFree(plot) || !site_.corridor.admits(*model.mesh, pose, kMargin + scatter.bob * size)) return false;
+        if (!isFree(plot) || !site_.corridor.admits(*model.mesh, pose, kMargin + scatter.bob * size))
+            return false;
         taken_.push_back(plot);
 
         const float drawDistance = scatter.drawDistance > 0 ? scatter.drawDistance : site_.theme.air.fogEnd;

@@ -44,43 +44,29 @@ Ref<engine::Material> seaMaterial(const LandStyle& style) {
     return engine::share(material);
 }
 
-Vec3 slopeNormal(const Relief& relief, const Ground& ground) {
-    const float step = 8 + 0.04f * ground.fromRoad;
-    const auto rise = [&](Vec2 way) {
-        return relief.at(ground.place + way).top() - relief.at(ground.place - way).top();
-    };
-    return glm::normalize(Vec3(-rise({step, 0}), 2 * step, -rise({0, step})));
-}
-
 /// The facets of one patch of the plan, which is culled as a whole.
 class Patch {
 public:
-    void addLand(const Site& site, const Facet& facet) {
-        const LandStyle& style = site.theme.land;
+    void addLand(const LandStyle& style, const Facet& facet) {
         const Vec3 normal = glm::normalize(
             glm::cross(facet[1].onLand() - facet[0].onLand(), facet[2].onLand() - facet[0].onLand()));
         const float column = normal.y < std::cos(glm::radians(style.cliffSlope)) ? kCliffColumn : kFlatColumn;
         const glm::ivec2 key(facet[0].place + facet[1].place + facet[2].place);
-        const Color mottle = shaded(kWhite, 1 - std::floor(hashNoise(key.x, key.y, 1) * 3) * 0.025f);
+        const Color mottle = glm::mix(kWhite, style.mottle, std::floor(hashNoise(key.x, key.y, 1) * 4) / 3);
         addFacet(land_, facet, [&](const Ground& corner) {
-            const float lit = style.shoreGlow > 0 ? 1 - corner.altitude / style.shoreGlow : 0;
-            const Vec2 uv(column, corner.altitude / kStrataHeight);
-            land_.glow = std::max(style.glow, lit);
-            if (style.finish != Finish::Smooth) return land_.addVertex({corner.onLand(), mottle, uv}, normal);
-            return shared(landCorners_, corner, [&] {
-                return land_.addVertex({corner.onLand(), kWhite, {kFlatColumn, uv.y}},
-                                       slopeNormal(site.relief, corner));
-            });
+            land_.glow = style.shoreGlow > 0 ? 1 - corner.altitude / style.shoreGlow : 0;
+            return land_.addVertex({corner.onLand(), mottle, {column, corner.altitude / kStrataHeight}},
+                                   normal);
         });
     }
 
     void addSea(const LandStyle& style, const Facet& facet) {
         addFacet(sea_, facet, [&](const Ground& corner) {
+            const auto [entry, isNew] = seaCorners_.try_emplace({corner.place.x, corner.place.y});
             const Color color = engine::sampleRamp(style.sea, -corner.altitude / Ground::kDeep);
-            return shared(seaCorners_, corner, [&] {
-                return sea_.addVertex(
-                    {corner.onSea(), color, glm::round(corner.place / style.seaTile * 256.0f) / 256.0f}, kUp);
-            });
+            const Vec2 uv = glm::round(corner.place / style.seaTile * 256.0f) / 256.0f;
+            if (isNew) entry->second = sea_.addVertex({corner.onSea(), color, uv}, kUp);
+            return entry->second;
         });
     }
 
@@ -88,23 +74,14 @@ public:
     const MeshBuilder& sea() const { return sea_; }
 
 private:
-    using Corners = std::map<std::pair<float, float>, std::uint32_t>;
-
     static void addFacet(MeshBuilder& mesh, const Facet& facet, const auto& vertex) {
         const std::array corners{vertex(facet[0]), vertex(facet[1]), vertex(facet[2])};
         mesh.addTriangle(corners[0], corners[1], corners[2]);
     }
 
-    static std::uint32_t shared(Corners& known, const Ground& corner, const auto& add) {
-        const auto [entry, isNew] = known.try_emplace({corner.place.x, corner.place.y});
-        if (isNew) entry->second = add();
-        return entry->second;
-    }
-
     MeshBuilder land_;
     MeshBuilder sea_;
-    Corners landCorners_;
-    Corners seaCorners_;
+    std::map<std::pair<float, float>, std::uint32_t> seaCorners_;
 };
 
 std::array<int, 3> patchOf(const Ground& ground) {
@@ -121,7 +98,7 @@ Template terrain(const Site& site) {
     for (const Facet& facet : site.relief.facets()) {
         Patch& patch = patches[patchOf(facet[0])];
         const auto [low, high] = std::minmax({facet[0].altitude, facet[1].altitude, facet[2].altitude});
-        if (high > 0) patch.addLand(site, facet);
+        if (high > 0) patch.addLand(style, facet);
         if (low < 0 || high <= 0) patch.addSea(style, facet);
     }
 

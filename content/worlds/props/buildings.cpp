@@ -11,7 +11,7 @@ constexpr Color kLamplight = rgb(0xffe27a);
 constexpr float kPostOffset = 1.15f;
 
 constexpr int kWindowsAcross = 16;
-constexpr Vec2 kFacadeTile{44, 60};  ///< Units to one repeat of the windows.
+constexpr Vec2 kFacadeTile{36, 48};  ///< Units to one repeat of the windows.
 constexpr Vec2 kPlainWhite{0.5f /
                            kWindowsAcross};  ///< The first window is all white, for what has no windows.
 
@@ -21,14 +21,14 @@ const Ref<engine::Material>& facadeMaterial() {
             const glm::ivec2 window(at * float(kWindowsAcross));
             const Vec2 within = glm::abs(glm::fract(at * float(kWindowsAcross)) - 0.5f);
             if (window == glm::ivec2(0)) return kWhite;
-            if (within.x > 0.38f || within.y > 0.26f) return rgb(0x1c1848);
+            if (within.x > 0.38f || within.y > 0.26f) return rgb(0x282468);
             const float life =
                 0.55f * hashNoise(window.x, window.y, 1) + 0.45f * hashNoise(window.x / 4, window.y, 2);
-            return life > 0.68f ? kWhite : life > 0.54f ? rgb(0xb8a8b0) : rgb(0x2e2c6c);
+            return life > 0.62f ? kWhite : life > 0.5f ? rgb(0x9890d0) : rgb(0x3c3c94);
         };
         engine::Material material;
         material.texture = engine::share(
-            engine::Texture(engine::Image::painted(128, 128, paint), engine::Texture::Wrap::Repeat));
+            engine::Texture(engine::Image::painted(256, 256, paint), engine::Texture::Wrap::Repeat));
         return engine::share(material);
     }();
     return shared;
@@ -69,6 +69,29 @@ void addStorey(MeshBuilder& mesh, const TowerStyle& style, float radius, float t
     }
 }
 
+/// A screen of bright bars that hangs on one wall, with its top at `top`.
+void addHoarding(MeshBuilder& mesh, const TowerStyle& style, int side, float top, Random& random) {
+    constexpr int kBars = 3;
+    const Palette inks{rgb(0x22e8ff), rgb(0xff3cb4), rgb(0xffe23c), rgb(0x8cff5a)};
+    const Vec3 left = aroundY(float(side) / float(style.sides)),
+               right = aroundY(float(side + 1) / float(style.sides));
+    const Color ink = pick(inks, random), paper = shaded(style.neon, 0.55f);
+    const float height = random.range(16.0f, 26.0f);
+    const auto at = [&](float along, float down, float out, Color color) {
+        return SurfacePoint{glm::mix(left, right, along) * (style.radius + out) + kUp * (top - down * height),
+                            color, kPlainWhite};
+    };
+    mesh.addFace(std::array{at(0.16f, 1, 0.6f, kInk), at(0.16f, 0, 0.6f, paper), at(0.84f, 0, 0.6f, paper),
+                            at(0.84f, 1, 0.6f, kInk)});
+    for (float bar = 0; bar < kBars; ++bar) {
+        const float down = 0.08f + bar * 0.26f;
+        const Color tip = glm::mix(ink, kWhite, 0.6f);
+        mesh.addFace(std::array{at(0.5f, down + 0.15f, 1.2f, tip), at(0.24f, down + 0.32f, 1.2f, ink),
+                                at(0.24f, down + 0.17f, 1.2f, ink), at(0.5f, down, 1.2f, tip),
+                                at(0.76f, down + 0.17f, 1.2f, ink), at(0.76f, down + 0.32f, 1.2f, ink)});
+    }
+}
+
 void addTurret(MeshBuilder& mesh, Vec3 foot, float radius, float height, Color walls, Color roof) {
     mesh.pose.position = foot;
     addLathe(mesh,
@@ -90,12 +113,14 @@ void addPole(MeshBuilder& mesh, float height, Color color) {
 Model tower(const TowerStyle& style, float length, int seed) {
     Random random(seed);
     MeshBuilder mesh;
-    float top = 0;
+    float top = 0, shoulder = 0;
     for (int step = style.setbacks; step >= 0; --step) {
         const float bottom = step == 0 ? -length : top - random.range(12.0f, 34.0f);
         addStorey(mesh, style, style.radius * (1 - 0.2f * float(step)), top, bottom, random);
-        top = bottom;
+        shoulder = std::exchange(top, bottom);
     }
+    for (int side = seed % 2; side < style.sides; side += style.sides / 2)
+        addHoarding(mesh, style, side, shoulder - random.range(5.0f, 30.0f), random);
     for (int side = 0; side < 3 && style.setbacks > 0; ++side) {
         const auto foot = [&](int corner) {
             return SurfacePoint{aroundY(float(corner) / 3) * 1.2f, style.neon, kPlainWhite};

@@ -8,15 +8,17 @@
 namespace content::worlds {
 
 struct RockStyle {
-    Color cap{1};    ///< The top, and the lip that hangs over it.
-    Palette strata;  ///< Downwards, repeating. A colour that is not fully opaque glows instead.
+    Color cap{1};       ///< The top, and the lip that hangs over it.
+    Palette strata;     ///< Downwards, repeating. A colour that is not fully opaque glows instead.
+    Color ledge = cap;  ///< The shelves down a stack.
     int sides = 7;
     float roughness = 0.2f;  ///< The share by which the radius wanders.
     float flare = 0.07f;     ///< Units of radius that a stack gains for each unit down.
 };
 
 /// The origin is the middle of its flat top, on which `crown` stands.
-Model stack(const RockStyle& style, float radius, float length, int seed, const std::optional<Model>& crown = {});
+Model stack(const RockStyle& style, float radius, float length, int seed,
+            const std::optional<Model>& crown = {});
 
 /// As a stack, but it tapers to a point below.
 Model floatingIsle(const RockStyle& style, float radius, int seed, const std::optional<Model>& crown = {});
@@ -29,6 +31,9 @@ Model volcano(const RockStyle& style, float height, int seed);
 
 /// About 60 long.
 Model cloud(Color top, Color base, int seed);
+
+/// Domes of cloud, about 140 across, that stand on a floor of the colour `base`.
+Model cloudBank(Color top, Color base, int seed);
 
 /// A flat ring that fades outwards from radius 1: surf, or the glow round a rock in lava.
 Model halo(Color inner, Color outer);

@@ -10,20 +10,38 @@ constexpr float kClearOfEnds = 110;
 constexpr Range kBetweenArches{150, 270};
 constexpr float kPostSpacing = 28;
 constexpr float kSignSpacing = 10.5f;
-constexpr float kPylonSpacing = 77;
+constexpr float kPylonSpacing = 105;
 constexpr float kHoopCentre = 3.5f;  ///< Above the road.
 constexpr float kSmallDrawDistance = 240;
 constexpr float kLargeDrawDistance = 600;
+
+/// A corner of a hoop that has a level top: `place` is outwards from its centre, and back along the road.
+Vec3 onHoop(int sides, int corner, Vec2 place) {
+    const Vec3 way = aroundY((float(corner) + 0.5f) / float(sides) + 0.25f) * place.x;
+    return {way.x, kHoopCentre + way.z, -place.y};
+}
 
 /// A ring in the x-y plane with the given outline: x outwards from `radius`, y along the road.
 void addRing(MeshBuilder& mesh, int sides, float radius, const std::vector<Vec2>& outline,
              const Palette& stripes) {
     const auto point = [&](int row, int column) -> SurfacePoint {
-        const Vec3 way = aroundY((float(column) + 0.5f) / float(sides) + 0.25f) * (radius + outline[row].x);
-        return {{way.x, kHoopCentre + way.z, -outline[row].y},
+        return {onHoop(sides, column, outline[row] + Vec2(radius, 0)),
                 cycle(stripes, column * 2 / std::max(2, sides / 6))};
     };
     mesh.addSheet(static_cast<int>(outline.size()), sides + 1, point, Finish::Banded);
+}
+
+/// The light that a glowing hoop sheds into the air round it.
+Template aura(int sides, float radius, Color color) {
+    constexpr float kSpread = 2;
+    MeshBuilder mesh;
+    mesh.addSheet(3, sides + 1, [&](int row, int column) -> SurfacePoint {
+        return {onHoop(sides, column, {radius + kSpread * float(1 - row), 0}),
+                faded(color, row == 1 ? 0.6f : 0)};
+    });
+    Template glow("aura");
+    addDrawn(glow, mesh.build(), glowMaterial()).drawDistance = kSmallDrawDistance;
+    return glow;
 }
 
 Model hoop(const ArchStyle& style, const RoadStyle& road, float halfWidth, int index) {
@@ -49,7 +67,11 @@ Model hoop(const ArchStyle& style, const RoadStyle& road, float halfWidth, int i
                  {{side * halfWidth * 0.85f, -kSlabDepth, 0}, 0.45f, road.steel}},
                 4);
     }
-    return {withLevels(mesh)};
+    Model model{withLevels(mesh)};
+    if (style.shines)
+        model.fittings.push_back(
+            aura(style.sides, outside, cycle(style.lining.empty() ? style.stripes : style.lining, index)));
+    return model;
 }
 
 /// A board on the right edge with an arrow that points left.
@@ -134,7 +156,7 @@ void addPylons(const Site& site, Template& root) {
     constexpr float kHead = 11;  ///< From the road down to the top of the column.
     const RoadStyle& style = site.theme.road;
     MeshBuilder fork, shaft;
-    fork.glow = shaft.glow = 0.25f;
+    fork.glow = shaft.glow = 0.55f;
     for (const float side : {-1.0f, 1.0f}) {
         addTube(fork, {{{0, -kHead, 0}, 1.3f, style.steel}, {{side * 4, -kSlabDepth, 0}, 0.8f, style.steel}},
                 5);
@@ -146,7 +168,10 @@ void addPylons(const Site& site, Template& root) {
               {2.3f, -kHead + 0.6f, style.body},
               {0, -kHead + 1.4f, style.body}},
              6);
-    addLathe(shaft, {{2.6f, -1, shaded(style.steel, 0.75f)}, {1.5f, 0, style.steel}}, 6);
+    std::vector<Ring> bands;
+    for (int i = 0; i <= 5; ++i)
+        bands.push_back({2.6f - 0.22f * float(i), float(i) / 5 - 1, i % 2 == 0 ? style.steel : style.body});
+    addLathe(shaft, bands, 5, Finish::Banded);
     const Model head{fork.build()}, column{shaft.build()};
 
     for (float distance = -20; distance < site.course.sections().back().distance; distance += kPylonSpacing) {

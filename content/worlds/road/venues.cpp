@@ -138,6 +138,7 @@ Model stand(const Theme& theme, float side) {
 
 Model trophy() {
     MeshBuilder mesh;
+    mesh.glow = 0.5f;
     addLathe(mesh,
              {{2, 0, kGold},
               {1.9f, 0.5f, kGold},
@@ -164,7 +165,7 @@ Model trophy() {
     engine::Material gold;
     gold.shading = engine::Shading::Glossy;
     gold.metallic = 0.2f;
-    gold.emission = rgb(0x4c4028);
+    gold.emission = rgb(0x181810);
     return {withLevels(mesh), nullptr, engine::share(gold)};
 }
 
@@ -178,7 +179,7 @@ Model podium(const Theme& theme) {
         Color color;
     };
     MeshBuilder mesh;
-    mesh.glow = 0.55f;
+    mesh.glow = 0.8f;
     addLathe(mesh,
              {{0, -7, theme.road.steel},
               {kFan, -2, theme.road.body},

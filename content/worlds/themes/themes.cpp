@@ -3,7 +3,8 @@
 namespace content::worlds {
 
 const Theme& themeOf(int mapIndex) {
-    static const std::array<Theme, kThemeCount> themes{tropicalSea(), redCanyon(), neonCity(), snowPeaks(), aboveTheClouds(), volcanoAtDusk()};
+    static const std::array<Theme, kThemeCount> themes{tropicalSea(), redCanyon(),      neonCity(),
+                                                       snowPeaks(),   aboveTheClouds(), volcanoAtDusk()};
     return engine::at(themes, mapIndex % kThemeCount);
 }
 
@@ -13,17 +14,21 @@ Palette colors(std::initializer_list<unsigned> codes) {
     return palette;
 }
 
-std::vector<Model> stacks(const RockStyle& style, float radius, const std::vector<std::optional<Model>>& crowns) {
+std::vector<Model> stacks(const RockStyle& style, float radius,
+                          const std::vector<std::optional<Model>>& crowns) {
     std::vector<Model> models;
-    for (const float length : {110.0f, 230.0f, 480.0f}) {
-        for (const auto& crown : crowns) models.push_back(stack(style, radius, length, static_cast<int>(models.size()) + 1, crown));
+    for (const float length : {100.0f, 200.0f, 330.0f, 500.0f}) {
+        for (const auto& crown : crowns)
+            models.push_back(stack(style, radius, length, static_cast<int>(models.size()) + 1, crown));
     }
     return models;
 }
 
-std::vector<Model> isles(const RockStyle& style, float radius, const std::vector<std::optional<Model>>& crowns) {
+std::vector<Model> isles(const RockStyle& style, float radius,
+                         const std::vector<std::optional<Model>>& crowns) {
     std::vector<Model> models;
-    for (const auto& crown : crowns) models.push_back(floatingIsle(style, radius, static_cast<int>(models.size()) + 1, crown));
+    for (const auto& crown : crowns)
+        models.push_back(floatingIsle(style, radius, static_cast<int>(models.size()) + 1, crown));
     return models;
 }
 
