@@ -1,0 +1,20 @@
+// Compares what a test drew with a picture that is kept in tests/references. After a change of look that is
+// meant, draw the references afresh, look at them, and commit them:
+//
+//     FOURLANE_UPDATE_REFERENCES=1 ctest --test-dir build -R Reference
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Passes if at most `tolerance` of the pixels differ plainly from tests/references/NAME.png, which leaves
+/// room for another driver's edges and rounding. A picture that fails is saved, and the message says where.
+testing::AssertionResult matchesReference(const Image& picture, const std::string& name,
+                                          double tolerance = 0.002);
+
+}  // namespace engine
