@@ -27,11 +27,12 @@ void report(int level, const RaceResult& result) {
     fmt::print(
         R"({{"all_falls":{},"unprovoked_falls":{},"all_explosions":{},"most_respawns":{},"landings":{},)"
         R"("racing_steps":{},"under_road":{},"nose_astray":{},"out_of_view":{},)"
-        R"("behind_road":{},"through_road":{},"camera_turn":{:.2f},"parking":{:.2f}}})"
+        R"("behind_road":{},"through_road":{},"camera_turn":{:.2f},"parking":{:.2f},"shoving":{:.2f}}})"
         "\n",
         figures.falls, figures.unprovokedFalls, figures.explosions, figures.mostRespawns, figures.landings,
         figures.racingSteps, figures.stepsUnderRoad, figures.stepsNoseAstray, figures.stepsOutOfView,
-        figures.stepsBehindRoad, figures.passesThroughRoad, figures.fastestCameraTurn, figures.worstParking);
+        figures.stepsBehindRoad, figures.passesThroughRoad, figures.fastestCameraTurn, figures.worstParking,
+        figures.shoving);
     fmt::print(
         R"({{"level":{},"finished":{},"rank":{},"reward":{},"seconds":{:.2f},"falls":{},"explosions":{},"state_hash":"{:016x}"}})"
         "\n",

@@ -57,6 +57,8 @@ void RaceWatch::step() {
     if (!PlayerMove::PlayGame || !cars_.front().mover || allParked()) return;
     for (int index = 0; index < std::ssize(cars_); ++index) {
         Car& car = cars_[index];
+        if (car.state == State::Parked)
+            figures_.shoving += glm::distance(car.position, car.mover->object().position());
         if (const State state = stateOf(*car.mover); state != car.state) noteChange(car, state);
         if (car.state == State::Racing) judgeDriving(car);
         car.position = car.mover->object().position();

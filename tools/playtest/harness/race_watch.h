@@ -29,6 +29,7 @@ struct RaceFigures {
     int passesThroughRoad = 0;    ///< By the camera.
     float fastestCameraTurn = 0;  ///< Degrees in one step of steady following.
     float worstParking = 0;       ///< How far a car came to rest from the nearest finish slot.
+    float shoving = 0;            ///< How far cars were moved after they had parked.
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
