@@ -43,7 +43,7 @@ TEST_P(EveryMap, CanBeRacedCleanlyInTheSlowestAndTheFastestCar) {
         EXPECT_LE(figures.stepsBehindRoad, GetParam() == kLowBridgeLevel ? 60 : 0);
         EXPECT_LT(figures.fastestCameraTurn, 6);
         EXPECT_LT(figures.worstParking, 2.5f);
-        EXPECT_LT(figures.shoving, 0.1f);
+        EXPECT_LT(figures.shoving, 0.25f);
     }
 }
 

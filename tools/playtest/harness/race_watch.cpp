@@ -130,10 +130,11 @@ void RaceWatch::judgeCamera() {
 
     const Vec3 roof = cars_.front().mover->object().pose().apply({0, 1, 0});
     const Vec3 seen = glm::conjugate(eye.rotation) * (roof - eye.position);
-    const float halfHeight = seen.z * std::tan(glm::radians(camera.fieldOfView / 2));
     const float aspect = static_cast<float>(scene().screenSize.x) / static_cast<float>(scene().screenSize.y);
+    const engine::Vec4 clip =
+        camera.projection(aspect, camera.nearPlane, camera.farPlane) * engine::Vec4(seen, 1);
 
-    figures_.stepsOutOfView += std::abs(seen.y) > halfHeight || std::abs(seen.x) > halfHeight * aspect;
+    figures_.stepsOutOfView += std::max(std::abs(clip.x), std::abs(clip.y)) > clip.w;
     figures_.stepsBehindRoad += roadBetween(eye.position, roof);
     figures_.passesThroughRoad += roadBetween(before.position, eye.position);
 }
