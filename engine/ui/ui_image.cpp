@@ -23,7 +23,7 @@ void paintSliced(UiPainter& painter, const Sprite& sprite, const Rect& area, Col
     const auto v = sliceEdges(0, 1, parts.y, parts.w);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter.addRect(sprite.texture, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+            painter.addRect(sprite.texture(), {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
                             {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
         }
     }
@@ -61,13 +61,13 @@ void UiImage::paint(UiPainter& painter) const {
     const Sprite& shown = sprite ? *sprite : kPlain;
     Rect area = Rect::around(Vec2(0), painter.placement.onScreen().size());
     if (fill == Fill::Clockwise) {
-        paintSector(painter, shown.texture, area.size(), arcStart, arcStart + arcSweep * amount, color);
+        paintSector(painter, shown.texture(), area.size(), arcStart, arcStart + arcSweep * amount, color);
         return;
     }
     if (amount == 1 && (color * painter.tint).a >= 1 && shown.opaque()) painter.hideBeneath();
     area.max.x = glm::mix(area.min.x, area.max.x, amount);
     if (shown.border == Vec4(0)) {
-        painter.addRect(shown.texture, area, {{0, 0}, {amount, 1}}, color);
+        painter.addRect(shown.texture(), area, {{0, 0}, {amount, 1}}, color);
     } else {
         paintSliced(painter, shown, area, color);
     }
