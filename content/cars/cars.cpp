@@ -65,8 +65,8 @@ Template shadow(const CarDesign& design) {
     const std::vector<Station>& stations = design.body.hull.stations;
     const float halfLength = (stations.back().z - stations.front().z) / 2 + kBeyondStations;
     MeshBuilder mesh;
-    addCard(mesh, Vec3(0), {halfTrack(design) + 0.6f, 0, 0}, {0, 0, halfLength},
-            engine::rgb(0x05060f, 0.78f));
+    addCard(mesh, Vec3(0), {halfTrack(design) + 0.72f, 0, 0}, {0, 0, halfLength},
+            engine::rgb(0x05060f, 0.82f));
     Template object = drawn("shadow", mesh, effectMaterials().shadow);
     object.pose.position.y = 0.03f;
     object.add<engine::GroundShadow>();
@@ -77,7 +77,7 @@ Template shadow(const CarDesign& design) {
 Template lampGlow(Vec3 tailLamp) {
     MeshBuilder mesh;
     for (const float side : {-1.0f, 1.0f}) {
-        addCard(mesh, tailLamp * Vec3(side, 1, 1) + Vec3(0, 0.02f, -0.07f), {0.4f, 0, 0}, {0, 0.28f, 0.04f},
+        addCard(mesh, tailLamp * Vec3(side * 0.95f, 1, 0.98f), {0.38f, 0, 0}, {0, 0.28f, 0.04f},
                 engine::rgb(0xff2410, 0.5f));
     }
     return drawn("lamp glow", mesh, effectMaterials().halo);

@@ -28,7 +28,7 @@ Color glowAt(Vec2 at) {
 }
 
 Color shadowAt(Vec2 at) {
-    const Vec2 core(0.42f, 0.62f);
+    const Vec2 core(0.54f, 0.64f);
     return {1, 1, 1, fallOff(0, 1, glm::length(glm::max(glm::abs(at) - core, 0.0f) / (1.0f - core)))};
 }
 
@@ -73,6 +73,7 @@ EffectMaterials makeMaterials() {
     const auto glow = unlit(Blend::Additive, sprite(glowAt), 3);
     Material halo = *glow;
     halo.twoSided = false;
+    halo.depthBias = 10;  // It lies within the bodywork, so that it does not hover beside it.
 
     return {.glow = glow,
             .halo = engine::share(std::move(halo)),

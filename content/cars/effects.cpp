@@ -99,20 +99,20 @@ void addFlame(Template& nozzle) {
     const EffectMaterials& materials = effectMaterials();
     addJet(nozzle,
            {{0.1f, 0, rgb(0x2a8bff, 0.9f)},
-            {0.27f, 0.35f, rgb(0x1e8bff, 0.7f)},
-            {0.25f, 0.9f, rgb(0x2a6cff, 0.5f)},
-            {0, 2.5f, rgb(0x7a4cff, 0)}},
+            {0.3f, 0.45f, rgb(0x1e8bff, 0.7f)},
+            {0.28f, 1.25f, rgb(0x2a6cff, 0.5f)},
+            {0, 3.4f, rgb(0x7a4cff, 0)}},
            materials.veil, 0.11f);
     addJet(nozzle,
-           {{0.07f, 0, rgb(0xffffff)}, {0.16f, 0.35f, rgb(0xa8f0ff, 0.8f)}, {0, 1.6f, rgb(0x20c8ff, 0.1f)}},
+           {{0.07f, 0, rgb(0xffffff)}, {0.18f, 0.45f, rgb(0xa8f0ff, 0.8f)}, {0, 2.2f, rgb(0x20c8ff, 0.1f)}},
            materials.light, 0.07f);
 
     ParticleSystem& tongues = addEmitter(nozzle, "tongues", materials.glow, kBackwards);
     tongues.rate = 60;
     tongues.angle = 6;
-    tongues.speed = {10, 14};
+    tongues.speed = {13, 18};
     tongues.lifetime = {0.14f, 0.22f};
-    tongues.size = {0.6f, 0.85f};
+    tongues.size = {0.7f, 1};
     tongues.stretch = 0.06f;
     tongues.sizeOverLife = {1, 1, 0.75f, 0.35f};
     tongues.colorOverLife = {rgb(0x30a0ff, 0.35f), rgb(0x2070ff, 0.3f), rgb(0xff7a20, 0.6f),
@@ -149,7 +149,7 @@ Template nitroFlames(Vec3 exhaust) {
 
 Template lampTrails(Vec3 tailLamp) {
     constexpr int kRows = 5;
-    constexpr float kLength = 3.2f;
+    constexpr float kLength = 4.2f;
     MeshBuilder mesh;
     mesh.addSheet(kRows, 3, [](int row, int column) -> SurfacePoint {
         const float left = 1 - float(row) / (kRows - 1);

@@ -11,7 +11,7 @@ namespace content {
 template <class Build>
 engine::MeshRenderer& addLevels(engine::Template& object, engine::Ref<engine::Material> material,
                                 Build&& build) {
-    constexpr float kRaceSpan = 11.8f;  // The showroom's camera takes in 11 units, the race's 13 or more.
+    constexpr float kRaceSpan = 9;  // Less than the race's camera ever takes in around the player's car.
     constexpr float kDistantSpan = 34;
     auto& renderer = object.add<engine::MeshRenderer>();
     renderer.material = std::move(material);

@@ -14,7 +14,7 @@ struct Coating {
     float metallic;
 };
 
-constexpr Coating kLacquer{0.86f, 0.15f, 0};
+constexpr Coating kLacquer{0.88f, 0.18f, 0.08f};
 constexpr Coating kMetallic{0.76f, 0.17f, 0.3f};
 constexpr Coating kMirror{0.92f, 0.14f, 0.6f};
 constexpr Coating kSatin{0.35f, 0.04f, 0};
@@ -34,10 +34,10 @@ constexpr std::array<PaintRecipe, game::kPaintCount> kPaints{{
     {0xdce2ee, kLacquer, rgb(0xbfe0ff, 0.3f)},   // pearl white
     {0x14d6d0, kLacquer},                        // lagoon
     {0xff5cb0, kLacquer, rgb(0xffd9ee, 0.3f)},   // candy pink
-    {0x0c8a4c, kSatin, rgb(0x7dffb8, 0.2f)},     // satin forest
+    {0x0c9a54, kSatin, rgb(0x7dffb8, 0.2f)},     // satin forest
     {0x1b1d28, kLacquer, rgb(0x5f7dff, 0.45f)},  // midnight
     {0x7a24f0, kMetallic, rgb(0x20f0e0, 0.7f)},  // violet that flips to teal
-    {0xf0a830, kMirror},                         // gold
+    {0xffbe38, kMirror, rgb(0xfff0b0, 0.5f)},    // gold
 }};
 
 }  // namespace

@@ -98,11 +98,11 @@ void addBeam(MeshBuilder& light, Vec3 from, Vec3 to, Vec3 across, Color start, C
 
 /// The far half of a round wall with slanted tubes of light, which the floor mirrors.
 void addWall(MeshBuilder& solid, MeshBuilder& light) {
-    const std::array<Ring, 4> wall{{{kWallRadius, kFloor, rgb(0x5a48e0)},
-                                    {kWallRadius, 1, rgb(0x2c2ea8)},
+    const std::array<Ring, 4> wall{{{kWallRadius, kFloor, rgb(0x4434c0)},
+                                    {kWallRadius, 1, rgb(0x242690)},
                                     {kWallRadius, 3.2f, rgb(0x141860)},
                                     {kWallRadius, 14, kNight}}};
-    for (std::size_t i = 0; i + 1 < wall.size(); ++i) addArc(solid, wall[i], wall[i + 1], -0.15f, 0.8f);
+    for (std::size_t i = 0; i + 1 < wall.size(); ++i) addArc(solid, wall[i + 1], wall[i], -0.15f, 0.8f);
 
     const float inside = kWallRadius - 0.1f;
     addArc(light, {inside, kFloor, kPink}, {inside, kFloor + 0.07f, kPink}, -0.15f, 0.8f);
@@ -138,7 +138,7 @@ void addMotes(Template& hall) {
 }
 
 void addCamera(Template& hall) {
-    constexpr Vec3 kEye{0, 3.7f, -10.5f}, kTarget{0, 0.5f, 0};
+    constexpr Vec3 kEye{0, 3.4f, -10.5f}, kTarget{0, 0.5f, 0};
     Template& object = hall.addChild("showroom camera");
     object.pose = {kEye, engine::lookRotation(kTarget - kEye)};
     auto& camera = object.add<engine::Camera>();
@@ -148,23 +148,24 @@ void addCamera(Template& hall) {
     camera.clearColor = kNight;
     camera.atmosphere = showroomLight();
     camera.farPlane = 500;
-    camera.fieldOfView = 53;
+    camera.fieldOfView = 55;
+    camera.detail = 2;
     camera.minAspect = 9.0f / 16;
-    camera.lensShift = {0, 0.42f};
+    camera.lensShift = {0, 0.425f};
 }
 
 }  // namespace
 
 engine::Atmosphere showroomLight() {
-    return {.zenith = rgb(0x33408c),
-            .sky = rgb(0x7a8ee0),
+    return {.zenith = rgb(0x28307c),
+            .sky = rgb(0x9cb0f0),
             .horizon = rgb(0xf0f4ff),
             .sunDirection = {0.6f, 0.45f, 0.6f},
             .sunDisc = rgb(0xb0f0ff),
-            .lightDirection = {-0.45f, 0.75f, -0.5f},
-            .light = rgb(0x8e8a82),
-            .ambientAbove = rgb(0x8c92a8),
-            .ambientBelow = rgb(0x565c80)};
+            .lightDirection = {-0.45f, 0.68f, -0.6f},
+            .light = rgb(0xa09c94),
+            .ambientAbove = rgb(0x949ab0),
+            .ambientBelow = rgb(0x5c6284)};
 }
 
 Template showroom() {

@@ -153,8 +153,8 @@ engine::Ref<engine::Mesh> rim(const RimRecipe& recipe, Detail detail) {
 engine::Template makeWheelStyles() {
     engine::Template wheel("styles");
     addLevels(wheel, engine::share(engine::Material()), tyre);
-    engine::Material bright = *glossy(0.8f, 0.08f, 0.3f);
-    bright.emission = rgb(0x383430);
+    engine::Material bright = *glossy(0.8f, 0.08f, 0.4f);
+    bright.emission = rgb(0x201c18);
     const auto metal = engine::share(std::move(bright));
     for (const RimRecipe& recipe : kRims) {
         addLevels(wheel.addChild("rim"), metal, [&](Detail detail) { return rim(recipe, detail); });

@@ -19,7 +19,7 @@ Mat4 Camera::projection(float aspect, float nearest, float farthest) const {
 }
 
 void Camera::describe(Archive& archive) {
-    archive(fieldOfView, nearPlane, farPlane, layers, order, clear, clearColor, atmosphere, minAspect,
+    archive(fieldOfView, nearPlane, farPlane, layers, order, clear, clearColor, atmosphere, minAspect, detail,
             lensShift);
     archive.require(nearPlane > 0 && nearPlane < farPlane, "a camera's planes are out of order");
     archive.require(clear <= Clear::Nothing, "a camera clears in an unknown way");

@@ -58,7 +58,7 @@ public:
         const float aspect = screen.x / screen.y;
         const Mat4 projection = camera.projection(aspect, camera.nearPlane, camera.farPlane);
         unseenAngle_ = kUnseenPixels * 2 / (projection[1].y * screen.y);
-        spanPerUnit_ = 2 * std::tan(glm::radians(camera.fieldOfView) / 2);
+        spanPerUnit_ = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) / camera.detail;
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.clearColor =

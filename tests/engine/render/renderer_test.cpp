@@ -166,6 +166,8 @@ TEST_F(Drawing, AStandInTakesOverByDistanceAndFieldOfView) {
     EXPECT_THAT(middle(), Shows(kGreen));
     camera.fieldOfView = 60;
     EXPECT_THAT(middle(), Shows(Color(1)));
+    camera.detail = 0.5f;
+    EXPECT_THAT(middle(), Shows(kGreen));
 }
 
 TEST_F(Drawing, CoarserLevelsSaveTrianglesWithoutChangingThePicture) {
