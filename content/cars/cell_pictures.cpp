@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/cars/cars.h"
 #include "content/cars/showroom.h"
 #include "content/cars/studio.h"
@@ -14,6 +16,7 @@ using engine::Vec3;
 namespace layout = game::car_layout;
 
 constexpr Framing kCarFraming{{236, 168}, {0, 0.47f, 0}, {0.54f, 0.28f, -0.78f}, 3.75f};
+constexpr float kCellShadow = 0.88f;  ///< The whole shadow would run off the picture.
 constexpr Framing kWheelFraming{{164, 164}, Vec3(0), {0.3f, 0.12f, -1}, 0.95f};
 constexpr Framing kPaintFraming{{140, 168}, {0, 0.32f, 0}, {0, 0.3f, -1}, 2.9f};
 
@@ -68,6 +71,7 @@ CellPictures cellPictures() {
     for (int model = 0; model < game::kCarModelCount; ++model) {
         Template car = carOnShow(model, kOutfits[model].first, kOutfits[model].second);
         car.pose.rotation = engine::rotationAbout(engine::kUp, 180);
+        std::ranges::find(car.children, "shadow", &Template::name)->pose.scale *= kCellShadow;
         pictures.cars.push_back(studio.photograph(car, kCarFraming));
     }
     for (int style = 0; style < game::kWheelStyleCount; ++style) {

@@ -81,11 +81,17 @@ ParticleSystem& addBillows(Template& parent, const std::string& name, MaterialRe
     return billows;
 }
 
-/// A jet along -z whose `rings` run from the nozzle to the tip.
+/// A jet along -z whose `rings` run from the nozzle to the tip: two crossed sheets with soft edges.
 void addJet(Template& parent, const std::vector<Ring>& rings, MaterialRef material, float flickerSeconds) {
+    constexpr std::array kOpacity{0.0f, 0.65f, 1.0f, 0.65f, 0.0f};
     MeshBuilder mesh;
-    mesh.pose.rotation = engine::euler({-90, 0, 0});
-    addLathe(mesh, rings, 8);
+    for (const Vec3& across : {engine::kRight, engine::kUp}) {
+        mesh.addSheet(int(rings.size()), kOpacity.size(), [&](int row, int column) -> SurfacePoint {
+            const Ring& ring = rings[row];
+            return {across * (ring.radius * float(column - 2) / 2) - engine::kForward * ring.height,
+                    ring.color * Color(1, 1, 1, kOpacity[column])};
+        });
+    }
     Template& jet = parent.addChild("jet");
     auto& renderer = jet.add<engine::MeshRenderer>();
     renderer.mesh = mesh.build();
@@ -98,13 +104,17 @@ void addJet(Template& parent, const std::vector<Ring>& rings, MaterialRef materi
 void addFlame(Template& nozzle) {
     const EffectMaterials& materials = effectMaterials();
     addJet(nozzle,
-           {{0.1f, 0, rgb(0x2a8bff, 0.9f)},
-            {0.3f, 0.45f, rgb(0x1e8bff, 0.7f)},
-            {0.28f, 1.25f, rgb(0x2a6cff, 0.5f)},
-            {0, 3.4f, rgb(0x7a4cff, 0)}},
+           {{0.16f, 0, rgb(0x2a8bff)},
+            {0.42f, 0.4f, rgb(0x1e8bff)},
+            {0.46f, 1, rgb(0x2070ff, 0.9f)},
+            {0.3f, 2.1f, rgb(0x4a50ff, 0.6f)},
+            {0.04f, 3.5f, rgb(0x9a4cff, 0)}},
            materials.veil, 0.11f);
     addJet(nozzle,
-           {{0.07f, 0, rgb(0xffffff)}, {0.18f, 0.45f, rgb(0xa8f0ff, 0.8f)}, {0, 2.2f, rgb(0x20c8ff, 0.1f)}},
+           {{0.11f, 0, rgb(0xffffff)},
+            {0.25f, 0.35f, rgb(0xe0faff)},
+            {0.22f, 0.95f, rgb(0x70e0ff, 0.85f)},
+            {0.03f, 2.3f, rgb(0x20c8ff, 0)}},
            materials.light, 0.07f);
 
     ParticleSystem& tongues = addEmitter(nozzle, "tongues", materials.glow, kBackwards);
@@ -115,8 +125,8 @@ void addFlame(Template& nozzle) {
     tongues.size = {0.7f, 1};
     tongues.stretch = 0.06f;
     tongues.sizeOverLife = {1, 1, 0.75f, 0.35f};
-    tongues.colorOverLife = {rgb(0x30a0ff, 0.35f), rgb(0x2070ff, 0.3f), rgb(0xff7a20, 0.6f),
-                             rgb(0xff5010, 0)};
+    tongues.colorOverLife = {rgb(0x30a0ff, 0.35f), rgb(0x2070ff, 0.3f), rgb(0x6a60ff, 0.5f),
+                             rgb(0xc040ff, 0)};
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ namespace content {
 template <class Build>
 engine::MeshRenderer& addLevels(engine::Template& object, engine::Ref<engine::Material> material,
                                 Build&& build) {
-    constexpr float kRaceSpan = 9;  // Less than the race's camera ever takes in around the player's car.
-    constexpr float kDistantSpan = 34;
+    // Pixels to the unit. The player's car has about 60 on a screen that is 960 high.
+    constexpr float kRaceBelow = 200;
+    constexpr float kDistantBelow = 28;
     auto& renderer = object.add<engine::MeshRenderer>();
     renderer.material = std::move(material);
     renderer.mesh = build(Detail::Showroom);
-    renderer.coarser = {{kRaceSpan, build(Detail::Race)}, {kDistantSpan, build(Detail::Distant)}};
+    renderer.coarser = {{kRaceBelow, build(Detail::Race)}, {kDistantBelow, build(Detail::Distant)}};
     return renderer;
 }
 

@@ -149,7 +149,7 @@ void addCamera(Template& hall) {
     camera.atmosphere = showroomLight();
     camera.farPlane = 500;
     camera.fieldOfView = 55;
-    camera.detail = 2;
+    camera.detail = kCloseStudy;
     camera.minAspect = 9.0f / 16;
     camera.lensShift = {0, 0.425f};
 }

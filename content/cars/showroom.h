@@ -9,6 +9,9 @@
 
 namespace content {
 
+/// The `detail` of a camera that is to show cars at their finest, however small the picture.
+inline constexpr float kCloseStudy = 16;
+
 /// A lit hall on the showroom's layer, with a camera that covers the race's and the turntable for the car.
 engine::Template showroom();
 

@@ -20,6 +20,7 @@ engine::Image Studio::picture(const engine::Template& subject, const Framing& fr
     camera.clear = engine::Camera::Clear::Color;
     camera.clearColor = engine::Color(0);
     camera.atmosphere = showroomLight();
+    camera.detail = kCloseStudy;
     scene_.instantiate(tripod);
 
     surface_.resize(framing.size * oversampling);

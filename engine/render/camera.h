@@ -31,7 +31,7 @@ public:
     /// On a screen whose width over its height is less than this, the view grows taller instead of narrower.
     float minAspect = 0;
 
-    /// Multiplies the spans at which renderers turn to their coarser meshes; above 1 for a close study.
+    /// Renderers choose among their meshes as if all were drawn this many times as large.
     float detail = 1;
 
     /// Where on the screen the forward axis lies, from -1 at the left and bottom to 1 at the right and top.

@@ -58,7 +58,7 @@ public:
         const float aspect = screen.x / screen.y;
         const Mat4 projection = camera.projection(aspect, camera.nearPlane, camera.farPlane);
         unseenAngle_ = kUnseenPixels * 2 / (projection[1].y * screen.y);
-        spanPerUnit_ = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) / camera.detail;
+        pixelsPerUnit_ = projection[1].y * screen.y / 2 * camera.detail;
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.clearColor =
@@ -90,7 +90,8 @@ public:
             // A large solid mesh, a floor or a road, tends to lie behind the small things within its bounds.
             const float distance = solid ? gap + glm::length(box.extent) : glm::length(box.center);
             const Vec3 scale = glm::abs(pose.scale);
-            const Ref<Mesh>& mesh = each.meshAt(glm::length(pose.position) * spanPerUnit_);
+            const Ref<Mesh>& mesh =
+                each.meshAt(pixelsPerUnit_ / std::max(glm::length(pose.position), camera_.nearPlane));
             const std::size_t level =
                 mesh->levelWithin(gap * unseenAngle_ / std::max({scale.x, scale.y, scale.z}));
             pose.scale *= each.swellAt(gap);
@@ -156,8 +157,8 @@ private:
     const Camera& camera_;
     View& view_;
     Pose eye_;
-    float spanPerUnit_ = 0;  ///< The height that the field of view takes in, one unit from the camera.
-    float unseenAngle_ = 0;  ///< Radians.
+    float pixelsPerUnit_ = 0;  ///< One unit from the camera, times its `detail`.
+    float unseenAngle_ = 0;    ///< Radians.
     std::unordered_map<const SceneObject*, const Decoration*> decorations_;
 };
 

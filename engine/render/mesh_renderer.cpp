@@ -4,10 +4,10 @@
 
 namespace engine {
 
-const Ref<Mesh>& MeshRenderer::meshAt(float span) const {
+const Ref<Mesh>& MeshRenderer::meshAt(float pixelsPerUnit) const {
     const Ref<Mesh>* chosen = &mesh;
     for (const Coarser& each : coarser) {
-        if (span >= each.fromSpan) chosen = &each.mesh;
+        if (pixelsPerUnit < each.belowPixels) chosen = &each.mesh;
     }
     return *chosen;
 }
@@ -18,7 +18,7 @@ Vec3 MeshRenderer::swellAt(float distance) const {
 }
 
 void MeshRenderer::Coarser::describe(Archive& archive) {
-    archive(fromSpan, mesh);
+    archive(belowPixels, mesh);
     archive.require(mesh != nullptr, "a level of detail has no mesh");
 }
 

@@ -11,16 +11,16 @@ class MeshRenderer : public Component {
 public:
     static constexpr std::string_view kTypeName = "MeshRenderer";
 
-    /// Stands in for the mesh where the camera's field of view is `fromSpan` units high or more.
+    /// Stands in for the mesh where a unit is drawn smaller than `belowPixels`.
     struct Coarser {
-        float fromSpan = 0;
+        float belowPixels = 0;
         Ref<Mesh> mesh;
 
         void describe(Archive& archive);
     };
 
     Ref<Mesh> mesh;
-    std::vector<Coarser> coarser;  ///< By rising span, taken at the object's origin: parts change together.
+    std::vector<Coarser> coarser;  ///< Finest first. Judged at the object's origin, so parts change together.
     Ref<Material> material;
     Color tint{1};  ///< Clamped, then multiplies the material's colour.
 
@@ -39,7 +39,7 @@ public:
     /// lies behind everything but the sky. Build it between 50 and 20000 units out; it gets no fog.
     bool backdrop = false;
 
-    const Ref<Mesh>& meshAt(float span) const;
+    const Ref<Mesh>& meshAt(float pixelsPerUnit) const;
 
     /// What `growDistance` and `steadyFrom` make of its scale at that distance.
     Vec3 swellAt(float distance) const;

@@ -85,11 +85,11 @@ TEST(Cars, StayWithinTheTrianglesThatARaceCanAfford) {
     constexpr int kDearestRim = 6;
     for (int model = 0; model < game::kCarModelCount; ++model) {
         const Template body = carOnShow(model, kDearestRim, 0);
-        for (const auto& [span, budget] : {std::pair(16.0f, 3600u), {50.0f, 1400u}}) {
+        for (const auto& [pixels, budget] : {std::pair(60.0f, 3600u), {20.0f, 1400u}}) {
             std::size_t triangles = 0;
             for (const auto* part : shownBelow<MeshRenderer>(body))
-                triangles += part->meshAt(span)->triangleCount();
-            EXPECT_LE(triangles, budget) << "model " << model << " at span " << span;
+                triangles += part->meshAt(pixels)->triangleCount();
+            EXPECT_LE(triangles, budget) << "model " << model << " at " << pixels << " pixels to the unit";
         }
     }
 }

@@ -78,7 +78,7 @@ std::vector<Image> studies(Stage& stage) {
         const Template body = car(model);
         for (const Vec3& eye :
              {Vec3(0, 6.5f, -9.5f), Vec3(7, 3.6f, -8.5f), Vec3(12, 1.2f, 0), Vec3(-7, 3.4f, 8.5f)}) {
-            stage.setUp(eye, {0, 0.6f, 0}, 18);
+            stage.setUp(eye, {0, 0.6f, 0}, 18).get<engine::Camera>().detail = content::kCloseStudy;
             stage.scene.instantiate(body);
             frames.push_back(stage.shoot({500, 330}));
         }

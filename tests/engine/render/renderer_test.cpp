@@ -160,7 +160,7 @@ TEST_F(Drawing, ADecorationGrowsWithItsDistance) {
 
 TEST_F(Drawing, AStandInTakesOverByDistanceAndFieldOfView) {
     MeshRenderer& shown = show(flat(Color(1)), {0, 0, 5});
-    shown.coarser = {{12, share(ball([](Vec3) { return kGreen; }))}};
+    shown.coarser = {{8.5f, share(ball([](Vec3) { return kGreen; }))}};
     EXPECT_THAT(middle(), Shows(Color(1)));
     shown.object().setPosition({0, 0, 7});
     EXPECT_THAT(middle(), Shows(kGreen));
