@@ -62,7 +62,7 @@ std::vector<Decal> singleDecals(const std::vector<Decal>& decals, Detail detail)
 /// would burn its shape out.
 Color shaded(Color color, const engine::Vertex& vertex) {
     const float light = glm::mix(0.62f, 1.0f, glm::smoothstep(0.1f, 0.75f, vertex.position.y)) *
-                        glm::mix(1.0f, 0.8f, glm::smoothstep(0.3f, 1.0f, vertex.normal().y));
+                        glm::mix(1.0f, 0.86f, glm::smoothstep(0.3f, 1.0f, vertex.normal().y));
     return vertex.normalAndGlow.w > 0 ? color : color * Color(light, light, light, 1);
 }
 
