@@ -9,7 +9,8 @@ namespace {
 constexpr float kRadius = 2.5f;
 constexpr float kSpacing = 3;
 constexpr Vec3 kCar{0, 2.8f, 0};
-constexpr Vec3 kCamera{0, 6, -10};
+constexpr Vec3 kCamera{0, 6, -9};
+constexpr Vec3 kLaggingCamera{0, 6.3f, -12};  ///< At full speed.
 constexpr float kBeyondWinner = 4;  ///< No car goes farther than this past the farthest finish slot.
 
 float distanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
@@ -42,7 +43,7 @@ Corridor::Corridor(const Course& course) {
         const float steps = std::ceil((right - left) / kSpacing);
         for (float step = 0; step <= steps; ++step) {
             const Pose car = course.surface(section.distance, std::lerp(left, right, step / steps));
-            for (const Vec3& place : {kCar, kCamera}) {
+            for (const Vec3& place : {kCar, kCamera, kLaggingCamera}) {
                 slice.spheres.push_back(car.apply(place));
                 slice.radius = std::max(slice.radius, glm::distance(slice.centre, car.apply(place)));
             }

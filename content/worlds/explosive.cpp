@@ -13,7 +13,7 @@ constexpr Color kRed = rgb(0xff2418);
 constexpr Color kYellow = rgb(0xffdc1e);
 
 constexpr float kDrawDistance = 300;
-constexpr float kSignSteadyFrom = 75;
+constexpr float kSignGrowth = 0.014f;
 
 Model drum() {
     constexpr float kRadius = 0.86f, kHoop = 0.93f;
@@ -46,17 +46,18 @@ Ref<engine::Mesh> warningSign() {
     mesh.glow = 1;
     mesh.pose.position.y = 0.8f;
     float depth = 0;
-    for (const auto& [radius, color] : {std::pair(1.35f, kRed), {0.95f, kYellow}}) {
+    for (const auto& [radius, color] : {std::pair(1.4f, kWhite), {1.12f, kRed}}) {
         mesh.addFace(
             {{-0.87f * radius, -radius / 2, depth}, {0, radius, depth}, {0.87f * radius, -radius / 2, depth}},
             color);
         depth -= 0.06f;
     }
     mesh.addFace(
-        {{-0.06f, -0.08f, depth}, {-0.12f, 0.5f, depth}, {0.12f, 0.5f, depth}, {0.06f, -0.08f, depth}}, kInk);
+        {{-0.08f, -0.06f, depth}, {-0.15f, 0.56f, depth}, {0.15f, 0.56f, depth}, {0.08f, -0.06f, depth}},
+        kWhite);
     mesh.addFace(
-        {{-0.09f, -0.36f, depth}, {-0.09f, -0.18f, depth}, {0.09f, -0.18f, depth}, {0.09f, -0.36f, depth}},
-        kInk);
+        {{-0.11f, -0.4f, depth}, {-0.11f, -0.18f, depth}, {0.11f, -0.18f, depth}, {0.11f, -0.4f, depth}},
+        kWhite);
     return mesh.build();
 }
 
@@ -73,7 +74,7 @@ Model dangerRing() {
     material.shading = engine::Shading::Unlit;
     material.blend = engine::Blend::Alpha;
     material.depthBias = 2;
-    return {mesh.build(), nullptr, engine::share(material)};
+    return {mesh.build(), {}, engine::share(material)};
 }
 
 }  // namespace
@@ -85,10 +86,12 @@ engine::Template explosiveLook(const Course& /*course*/) {
         auto& throb = addModel(root, dangerRing(), {}, kDrawDistance / 3).add<engine::Decoration>();
         throb.pulse = 0.1f;
         throb.period = 0.6f;
-        Template& sign = addModel(root, {warningSign()}, {kUp * 2.3f}, kDrawDistance);
-        sign.get<engine::MeshRenderer>().steadyFrom = kSignSteadyFrom;
+        Template& sign =
+            addModel(root, {warningSign()}, {kUp * 2.2f, kNoRotation, Vec3(0.7f)}, kDrawDistance);
+
         auto& hover = sign.add<engine::Decoration>();
         hover.faceCamera = true;
+        hover.growth = kSignGrowth;
         hover.pulse = throb.pulse;
         hover.period = throb.period;
         return root;

@@ -31,17 +31,14 @@ engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh, Ref<eng
 }
 
 Template& addModel(Template& parent, const Model& model, const Pose& pose, float drawDistance, Color tint) {
-    constexpr float kDetailInRadii = 24;  ///< The height of the view at which the coarser mesh takes over.
-    constexpr float kLargestDetail = 30;
     constexpr float kGrowingShare = 0.15f;
 
     engine::MeshRenderer& renderer = addDrawn(parent, model.mesh, model.material, pose);
     renderer.tint = tint;
     renderer.drawDistance = drawDistance;
     renderer.growDistance = drawDistance * kGrowingShare;
-    const Vec3 extent = model.mesh->bounds().extent * pose.scale;
-    if (model.distant)
-        renderer.coarser = {{kDetailInRadii * std::min({extent.x, extent.z, kLargestDetail}), model.distant}};
+    renderer.coarser = model.coarser;
+    for (auto& level : renderer.coarser) level.fromSpan *= pose.scale.x;
     Template& object = parent.children.back();
     for (const Template& fitting : model.fittings) object.addChild(fitting);
     return object;

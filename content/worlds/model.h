@@ -37,7 +37,7 @@ const Ref<engine::Material>& glowMaterial();
 
 struct Model {
     Ref<engine::Mesh> mesh;
-    Ref<engine::Mesh> distant;  ///< A coarser mesh for when it looks small; optional.
+    std::vector<engine::MeshRenderer::Coarser> coarser;  ///< With the spans of the model at its own size.
     Ref<engine::Material> material = paintedMaterial();
     std::vector<Template> fittings;  ///< Moving parts and effects, which stay close to the mesh.
 };

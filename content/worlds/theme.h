@@ -94,7 +94,7 @@ struct RoadStyle {
 
 /// A hoop round the road.
 struct ArchStyle {
-    int sides = 24;
+    int sides = 28;
     Palette stripes;  ///< Round the hoop, or from one hoop of a row to the next if `plain`.
     bool plain = false;
     Palette lining;  ///< Glowing bands inside it, from the outermost in.

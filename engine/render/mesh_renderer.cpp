@@ -14,7 +14,7 @@ const Ref<Mesh>& MeshRenderer::meshAt(float pixelsPerUnit) const {
 
 Vec3 MeshRenderer::swellAt(float distance) const {
     const float width = growDistance > 0 ? glm::smoothstep(0.0f, growDistance, drawDistance - distance) : 1;
-    return Vec3(width, 1, width) * (steadyFrom > 0 ? std::max(distance / steadyFrom, 1.0f) : 1);
+    return {width, 1, width};
 }
 
 void MeshRenderer::Coarser::describe(Archive& archive) {
@@ -23,7 +23,7 @@ void MeshRenderer::Coarser::describe(Archive& archive) {
 }
 
 void MeshRenderer::describe(Archive& archive) {
-    archive(mesh, coarser, material, tint, drawDistance, drawFrom, growDistance, steadyFrom, backdrop);
+    archive(mesh, coarser, material, tint, drawDistance, drawFrom, growDistance, backdrop);
 }
 
 }  // namespace engine

@@ -32,16 +32,13 @@ public:
     /// Over this last stretch of `drawDistance` it grows from nothing to its width, instead of popping up.
     float growDistance = 0;
 
-    /// Beyond this distance it keeps its size on the screen, as a warning should; 0 for never.
-    float steadyFrom = 0;
-
     /// Far scenery that never comes nearer: the object's world position counts from the camera, and the mesh
     /// lies behind everything but the sky. Build it between 50 and 20000 units out; it gets no fog.
     bool backdrop = false;
 
     const Ref<Mesh>& meshAt(float pixelsPerUnit) const;
 
-    /// What `growDistance` and `steadyFrom` make of its scale at that distance.
+    /// What `growDistance` makes of its scale at that distance.
     Vec3 swellAt(float distance) const;
 
     void describe(Archive& archive) override;

@@ -13,6 +13,7 @@ constexpr float kMargin = 6;        ///< Between scenery and the corridor: room 
 constexpr float kVenueRadius = 42;  ///< Kept free round the start and the finish.
 constexpr float kBeyondEnds = 250;  ///< Scenery goes on past both ends of the road.
 constexpr float kRootDepth = 6;
+constexpr Range kSparseness{0.8f, 1.4f};  ///< So that one map abounds in balloons, and another in rocks.
 
 float radiusOf(const Model& model) {
     const Vec3 extent = model.mesh->bounds().extent;
@@ -43,9 +44,10 @@ public:
 
     void strew(const Scatter& scatter, Template& parent) {
         const float end = site_.course.finishLine() + kBeyondEnds;
-        for (float distance = -kBeyondEnds / 3; distance < end; distance += scatter.every) {
+        const float every = scatter.every * kSparseness.draw(random_);
+        for (float distance = -kBeyondEnds / 3; distance < end; distance += every) {
             for (int attempt = 0; attempt < kAttempts; ++attempt) {
-                if (plant(scatter, distance + random_.range(0.0f, scatter.every), parent)) break;
+                if (plant(scatter, distance + random_.range(0.0f, every), parent)) break;
             }
         }
     }
@@ -119,7 +121,8 @@ private:
         Pose pose{glm::round(abreast + sight * scatter.ahead.draw(random_)),
                   yaw(float(random_.range(0, 24)) * 15), Vec3(size)};
         const auto ground = site_.relief.drawnAt({pose.position.x, pose.position.z});
-        if (!ground || !settle(scatter, model, *ground, pose)) return false;
+        if (!ground || ground->fromRoad < scatter.away.low || !settle(scatter, model, *ground, pose))
+            return false;
 
         const engine::Bounds& bounds = model.mesh->bounds();
         const Plot plot{pose.apply(bounds.center), radius, bounds.extent.y * size};

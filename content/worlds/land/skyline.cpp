@@ -60,16 +60,20 @@ void addSilhouette(MeshBuilder& mesh, const SkylineLayer& layer, Color haze, Ran
     }
 }
 
-Ref<engine::Mesh> veilMesh(const Veil& veil, float bearing, Random& random) {
+Ref<engine::Mesh> veilMesh(const Veil& veil, int index, Random& random) {
+    constexpr float kGoldenShare = 0.618f;  ///< Spreads any number of them evenly over the sky.
     constexpr int kSteps = 16;
     constexpr std::array kAcross{-0.18f, 0.0f, 0.35f, 1.0f};
-    const float elevation = veil.elevation.draw(random), tilt = veil.tilt.draw(random);
+    const float bearing = float(index) * 360 / float(veil.count);
+    const float elevation =
+        std::lerp(veil.elevation.low, veil.elevation.high, glm::fract(float(index) * kGoldenShare));
+    const float tilt = veil.tilt.draw(random);
     const float phase = random.range(0.0f, 1.0f);
     MeshBuilder mesh;
     mesh.pose.rotation = engine::euler({-elevation, bearing, tilt});
     mesh.addSheet(kAcross.size(), kSteps + 1, [&](int row, int column) -> SurfacePoint {
         const float along = float(column) / kSteps;
-        const float ray = veil.wave > 0 ? 0.6f + 0.4f * hashNoise(column, int(bearing), 1) : 1;
+        const float ray = veil.wave > 0 ? 0.6f + 0.4f * hashNoise(column, index, 1) : 1;
         const float rise = veil.wave * aroundY(phase + 1.3f * along).z + kAcross[row] * veil.width * ray;
         const Color color = row < 2 ? veil.edge : veil.fringe;
         const float strength = row % 3 == 0 ? 0 : ray * aroundY(along / 2).z;
@@ -93,8 +97,7 @@ Template skyline(const Site& site) {
     for (const Veil& veil : site.theme.veils) {
         const Ref<engine::Material> shared = engine::share(material);
         for (int i = 0; i < veil.count; ++i) {
-            addDrawn(root, veilMesh(veil, float(i) * 360 / float(veil.count), random), shared).backdrop =
-                true;
+            addDrawn(root, veilMesh(veil, i, random), shared).backdrop = true;
         }
     }
     for (const SkylineLayer& layer : site.theme.skyline) {

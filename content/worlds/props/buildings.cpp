@@ -128,7 +128,7 @@ Model tower(const TowerStyle& style, float length, int seed) {
         mesh.addFace(std::array{foot(side), SurfacePoint{kUp * style.radius * 1.3f, kWhite, kPlainWhite},
                                 foot(side + 1)});
     }
-    return {mesh.build(), nullptr, facadeMaterial()};
+    return {mesh.build(), {}, facadeMaterial()};
 }
 
 Model lighthouse(Color stripe) {

@@ -98,9 +98,16 @@ public:
             sweep(mesh, side,
                   {{{kRailWidth, 0.4f}, body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(body, 0.85f)}});
         }
-        const int stride = std::max(detail_.pointStride / 2, 1);
-        mesh.addSheet(rowCount(), 4 / stride + 1,
-                      [&](int row, int column) { return underside(rows_[row], column * stride); });
+        const auto belly = [&](std::initializer_list<int> columns, Color color) {
+            mesh.addSheet(rowCount(), static_cast<int>(columns.size()), [&](int row, int column) {
+                const float rib = rows_[row] / 2 % 2 == 0 ? 1 : 0.8f;
+                return SurfacePoint{underside(rows_[row], columns.begin()[column]), shaded(color, rib)};
+            });
+        };
+        if (detail_.pointStride > 2) return belly({0, 2, 4}, body);
+        belly({0, 1}, body);
+        belly({1, 2, 3}, style_.steel);
+        belly({3, 4}, body);
     }
 
     /// Closes the slab at the first or last row.
@@ -109,8 +116,8 @@ public:
             const auto top = [&](int k) {
                 return SurfacePoint{sections_[index].points[kLastPoint - 2 * k], style_.body};
             };
-            addLeaf(mesh,
-                    {underside(index, column), top(column), top(column + 1), underside(index, column + 1)});
+            const auto bottom = [&](int k) { return SurfacePoint{underside(index, k), style_.body}; };
+            addLeaf(mesh, {bottom(column), top(column), top(column + 1), bottom(column + 1)});
         }
     }
 
@@ -129,13 +136,11 @@ private:
     }
 
     /// Five columns, from the right to the left.
-    SurfacePoint underside(int index, int column) const {
-        if (column % 4 == 0)
-            return {atEdge(index, column == 0 ? 1 : -1, {kRailWidth - 0.2f, -kSlabDepth}), style_.body};
+    Vec3 underside(int index, int column) const {
+        if (column % 4 == 0) return atEdge(index, column == 0 ? 1 : -1, {kRailWidth - 0.2f, -kSlabDepth});
         const RoadSection& section = sections_[index];
         const int point = kLastPoint - 2 * column;
-        return {section.points[point] - section.normals[point] * trims_[index].depth * 1.3f,
-                column == 2 ? style_.railLights[0] : shaded(style_.body, 0.8f)};
+        return section.points[point] - section.normals[point] * trims_[index].depth * 1.3f;
     }
 
     void sweep(MeshBuilder& mesh, float side, std::vector<ProfilePoint> profile) const {

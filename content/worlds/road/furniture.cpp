@@ -12,6 +12,7 @@ constexpr float kPostSpacing = 28;
 constexpr float kSignSpacing = 10.5f;
 constexpr float kPylonSpacing = 105;
 constexpr float kHoopCentre = 3.5f;  ///< Above the road.
+constexpr int kStripes = 14;         ///< Round a striped hoop.
 constexpr float kSmallDrawDistance = 240;
 constexpr float kLargeDrawDistance = 600;
 
@@ -26,7 +27,7 @@ void addRing(MeshBuilder& mesh, int sides, float radius, const std::vector<Vec2>
              const Palette& stripes) {
     const auto point = [&](int row, int column) -> SurfacePoint {
         return {onHoop(sides, column, outline[row] + Vec2(radius, 0)),
-                cycle(stripes, column * 2 / std::max(2, sides / 6))};
+                cycle(stripes, column * kStripes / sides)};
     };
     mesh.addSheet(static_cast<int>(outline.size()), sides + 1, point, Finish::Banded);
 }
@@ -61,10 +62,10 @@ Model hoop(const ArchStyle& style, const RoadStyle& road, float halfWidth, int i
             style.plain ? Palette{cycle(style.stripes, index)} : style.stripes);
     mesh.glow = 0.2f;
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 foot(side * 0.55f, -0.835f, 0);
+        // Struts meet the slab at its edges, as a trough hangs lower in between.
+        const Vec3 foot = onHoop(style.sides, style.sides / 3, {outside, 0}) * Vec3(-side, 1, 1);
         addTube(mesh,
-                {{foot * outside + kUp * kHoopCentre, 0.45f, road.steel},
-                 {{side * halfWidth * 0.85f, -kSlabDepth, 0}, 0.45f, road.steel}},
+                {{foot, 0.45f, road.steel}, {{side * (halfWidth - 0.7f), -kSlabDepth, 0}, 0.45f, road.steel}},
                 4);
     }
     Model model{withLevels(mesh)};
@@ -113,7 +114,7 @@ void addArches(const Site& site, Template& root) {
         const ArchStyle& style = site.theme.arches[kind];
         for (int i = 0; i < style.row && distance < end; ++i, distance += style.spacing) {
             const RoadSection& section = site.course.sectionNear(distance);
-            const int halfWidth = 2 * static_cast<int>(std::ceil(halfWidthOf(section) / 2));
+            const int halfWidth = static_cast<int>(std::ceil(halfWidthOf(section)));
             Model& model = built[{kind, halfWidth, style.plain ? i : 0}];
             if (!model.mesh) model = hoop(style, site.theme.road, float(halfWidth), i);
             site.place(root, model, middleOf(section), kLargeDrawDistance);

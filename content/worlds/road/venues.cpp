@@ -1,5 +1,6 @@
 #include "content/worlds/road/lettering.h"
 #include "content/worlds/road/road.h"
+#include "engine/render/ramp.h"
 
 namespace content::worlds {
 namespace {
@@ -9,6 +10,7 @@ constexpr float kStandDrawDistance = 260;
 constexpr float kBeamBottom = 9.4f;
 constexpr float kBeamHeight = 3.4f;
 constexpr float kStandLength = 18;
+constexpr float kPodiumBeyondWinner = 25;
 constexpr float kStartGantry = 3.5f;
 
 void addChequers(MeshBuilder& mesh, Vec3 low, int columns, int rows, float side) {
@@ -24,7 +26,7 @@ void addBunch(MeshBuilder& mesh, Vec3 knot, const Palette& colors) {
     for (int i = 0; i < 5; ++i) {
         const Vec3 centre = knot + aroundY(float(i) * 0.4f) * (i == 0 ? 0 : 1.15f) +
                             kUp * (i == 0 ? 5.2f : 3.2f + 0.2f * float(i));
-        addBall(mesh, centre, {0.85f, 1.05f, 0.85f}, cycle(colors, i), 8);
+        addBall(mesh, centre, {0.85f, 1.05f, 0.85f}, cycle(colors, i), 10);
         addTube(mesh, {{knot, 0.03f, kWhite}, {centre, 0.03f, kWhite}}, 3);
     }
 }
@@ -138,7 +140,7 @@ Model stand(const Theme& theme, float side) {
 
 Model trophy() {
     MeshBuilder mesh;
-    mesh.glow = 0.5f;
+    mesh.glow = 1;
     addLathe(mesh,
              {{2, 0, kGold},
               {1.9f, 0.5f, kGold},
@@ -162,11 +164,13 @@ Model trophy() {
         }
         addTube(mesh, handle, 6);
     }
-    engine::Material gold;
-    gold.shading = engine::Shading::Glossy;
-    gold.metallic = 0.2f;
-    gold.emission = rgb(0x181810);
-    return {withLevels(mesh), nullptr, engine::share(gold)};
+    // The gleam is painted on, so that gold looks like gold under every sky.
+    const Palette gleam{rgb(0xe88a10), rgb(0xffd230), rgb(0xfffad0), rgb(0xffc820),
+                        rgb(0xe07c0c), rgb(0xffb418), rgb(0xffe060)};
+    mesh.repaint([&](const engine::Vertex& vertex) {
+        return shaded(engine::sampleRamp(gleam, vertex.normal().x / 2 + 0.5f), 1 + 0.2f * vertex.normal().y);
+    });
+    return {mesh.build()};
 }
 
 /// Three steps before a fan of rays, across the end of the road.
@@ -205,11 +209,9 @@ Model podium(const Theme& theme) {
                        rim(0.5f, kFan + 1.5f),
                        rim(1, kFan)});
     }
-    Template cup("trophy");
-    const Model prize = trophy();
-    addDrawn(cup, prize.mesh, prize.material, {{0, 4.2f, -7}, kNoRotation, Vec3(0.95f)}).drawDistance =
-        kDrawDistance;
-    return {.mesh = mesh.build(), .fittings = {cup}};
+    mesh.pose.position = {0, 4.2f, -7};
+    mesh.addMesh(*trophy().mesh);
+    return {withLevels(mesh)};
 }
 
 }  // namespace
@@ -225,12 +227,19 @@ Template venues(const Site& site) {
     }
     for (const float side : {-1.0f, 1.0f}) {
         const Model seats = stand(site.theme, side);
-        for (const float distance : {17.5f, 38.5f, finish - 17.5f, finish + 21, finish + 42}) {
+        for (const float distance : {17.5f, finish - 17.5f, finish + 21, finish + 42}) {
             site.place(root, seats, edgeOf(course.sectionNear(distance), side), kStandDrawDistance);
         }
     }
-    if (!course.isCircuit())
-        site.place(root, podium(site.theme), middleOf(course.sectionNear(finish + 72)), kDrawDistance);
+    // A circuit has no end for a podium to stand on, so its trophy crowns the start gantry.
+    if (course.isCircuit()) {
+        site.place(root, trophy(),
+                   middleOf(course.sectionNear(kStartGantry)) * Pose{kUp * (kBeamBottom + kBeamHeight)},
+                   kDrawDistance);
+    } else {
+        const Pose winner = course.finishSlot(0);
+        site.place(root, podium(site.theme), winner * Pose{kForward * kPodiumBeyondWinner}, kDrawDistance);
+    }
     return root;
 }
 

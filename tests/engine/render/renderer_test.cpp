@@ -158,6 +158,31 @@ TEST_F(Drawing, ADecorationGrowsWithItsDistance) {
     EXPECT_THAT(shot().at(85, 50), Shows(kBlack));
 }
 
+TEST_F(Drawing, AMeshGrowsToItsWidthAsItComesWithinDrawDistance) {
+    MeshRenderer& shown = show(flat(kRed));
+    shown.growDistance = 2;
+    shown.drawDistance = 6;
+    EXPECT_THAT(shot().at(53, 42), Shows(kRed));
+    EXPECT_THAT(shot().at(58, 42), Shows(kBlack));
+    shown.drawDistance = 7;
+    EXPECT_THAT(shot().at(58, 42), Shows(kRed));
+}
+
+TEST_F(Drawing, SheenMirrorsTheSkyAboveAFloorOnlyAtAGlancingAngle) {
+    camera.atmosphere = {
+        .zenith = kBlue, .sky = kBlue, .horizon = kBlue, .nadir = kGreen, .sunGlow = Color(0)};
+    Material material = flat(kRed);
+    material.sheen = 1;
+    SceneObject& floor = show(material, {0, -0.5f, 2}).object();
+    floor.setRotation(rotationAbout(kRight, 90));
+    const Pixel glancing = shot().at(50, 60);
+    EXPECT_GT(glancing.b, 80);
+    EXPECT_LT(glancing.g, 5);
+    floor.setPosition({0, 0, 5});
+    floor.setRotation(kNoRotation);
+    EXPECT_THAT(middle(), Shows(kRed));
+}
+
 TEST_F(Drawing, AStandInTakesOverByDistanceAndFieldOfView) {
     MeshRenderer& shown = show(flat(Color(1)), {0, 0, 5});
     shown.coarser = {{8.5f, share(ball([](Vec3) { return kGreen; }))}};
