@@ -55,6 +55,57 @@ TEST_F(DrivingTest, AFlickChangesOneLaneAndAHeldSwipeSeveral) {
     }
 }
 
+TEST_F(DrivingTest, TheBodySwingsIntoALaneChangeAndStraightensAgain) {
+    start(11);
+    const auto yaw = [&] {
+        const Vec3 nose = player().object().child(car_layout::kBody).localRotation() * engine::kForward;
+        return glm::degrees(std::atan2(nose.x, nose.z));
+    };
+    for (const int side : {1, -1}) {
+        player().next_path += side;
+        game.run(0.29);
+        EXPECT_NEAR(yaw(), 13.3 * side, 0.3);  // 29 steps, each of 2% of the way to 30 degrees.
+        game.run(1.1);
+        EXPECT_NEAR(yaw(), 0, 0.01);
+    }
+}
+
+TEST_F(DrivingTest, OnlyAWreckVibratesAtMostEveryTwoSecondsAndOnlyWithTheSwitchOn) {
+    start(11);
+    const auto vibrationsIn = [&](double seconds, bool wrecked) {
+        log.plain.clear();
+        game.afterStep = [&] { player().Car_baozha |= wrecked; };
+        game.run(seconds);
+        game.afterStep = {};
+        return std::ranges::count(log.plain, "[ZoltCommon]:调用了短震动");
+    };
+    EXPECT_EQ(vibrationsIn(5, false), 0);
+    EXPECT_EQ(vibrationsIn(5, true), 3);
+    MenuCounters::Isshake = false;
+    EXPECT_EQ(vibrationsIn(5, true), 0);
+}
+
+TEST_F(DrivingTest, ALandingShowsTheHitForASecondAndShakesTheCamera) {
+    start(11);
+    game.release();
+    game.run(2);
+    game.scene().findComponent<SmoothFollow>()->setEnabled(false);
+    const engine::SceneObject& camera = game.scene().find(scene_name::kCamera);
+    const engine::SceneObject& hit = player().object().child({car_layout::kBody, car_layout::kHit});
+    int shakes = 0;
+    game.afterStep = [&, last = camera.position()]() mutable {
+        shakes += std::exchange(last, camera.position()) != camera.position();
+    };
+
+    player().object().setPosition(player().object().pose().apply({0, 8, 0}));
+    game.run(0.4);
+    EXPECT_TRUE(player().T_underfoot() == 0 && !hit.activeSelf() && shakes == 0);
+    ASSERT_TRUE(game.runUntil([&] { return hit.activeSelf(); }, 3));
+    game.run(1.1);
+    EXPECT_FALSE(hit.activeSelf());
+    EXPECT_EQ(shakes, 40);
+}
+
 TEST_F(DrivingTest, ThrottleCoastingAndNitroKeepToTheCarsLimits) {
     start(11);
     PlayerMove& car = player();
