@@ -25,7 +25,12 @@ void post(const std::string& url, Json body, const char* successLine, const char
 
 void reportLevel(int level, const std::string& status) {
     if (!ZoltGameAnalytics::checkSwitch()) return;
-    if (PlatUtils::isAndroid()) return AndroidJavaClassHelper::Instance().call("eventLevel", {level, status});
+    if (PlatUtils::isAndroid()) {
+        // What the Java side throws costs the report, not the player's reward that follows.
+        return logFailureOf("a level report", [&] {
+            AndroidJavaClassHelper::Instance().call("eventLevel", {level, status});
+        });
+    }
     post(ZoltGameAnalytics::EVENT_LEVEL_URL(), EventLevelInfo(level, status).toJsonData(),
          "上报关卡事件成功:", "上报关卡事件失败:");
 }

@@ -98,7 +98,8 @@ std::string ZoltUtils::agenerteUUID() {
 }
 
 void ZoltUtils::vibrate(VibrateType vibrateType) {
-    if (zoltTool) zoltTool->vibrate(vibrateType);
+    // A device that refuses must not end the step of the car that asked.
+    if (zoltTool) logFailureOf("a vibration", [&] { zoltTool->vibrate(vibrateType); });
 }
 
 void ZoltUtils::exitGame() {

@@ -101,6 +101,11 @@ TEST_F(Android, FailuresOnEitherSideOfTheBridgeAreContained) {
     waitUntil([&] { return !log.errors.empty(); });
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("longer than")));
     EXPECT_THAT(outcomes, IsEmpty());
+
+    AndroidJavaClassHelper::setInstance(engine::JavaClass("java.lang.Object"));
+    ZoltUtils::vibrate();
+    ZoltGameAnalytics::GameWin(1);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("vibrateShort"), HasSubstr("eventLevel")));
 }
 
 }  // namespace
