@@ -23,8 +23,8 @@ using Panel = UIPlayeGameingPanel;
 using namespace race_layout;
 
 constexpr int kNitroPerVideo = 2;
+constexpr double kLongestVideoSeconds = 60;
 constexpr float kResultDelaySeconds = 3;
-constexpr int kLastPodiumRank = 3;
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseOpacityPerStep = 0.01f;
 
@@ -40,6 +40,14 @@ void resumeAfterVideo() {
     scene().clock.timeScale = 1;
     GameLanch::PlayeAsource = true;
     PlayerMove::playeAudio = true;
+}
+
+/// A video whose answer is lost or unreadable must not stop the race for good. A later answer still pays.
+engine::Routine resumeIfUnanswered() {
+    const engine::GameClock& clock = scene().clock;
+    const double deadline = clock.unscaledTime() + kLongestVideoSeconds;
+    while (clock.timeScale == 0 && clock.unscaledTime() < deadline) co_await engine::nextFrame();
+    if (clock.timeScale == 0) resumeAfterVideo();
 }
 
 }  // namespace
@@ -124,6 +132,7 @@ void UIPlayeGameingPanel::Car_UpMoveSpeedBut() {
 
 void UIPlayeGameingPanel::requestNitroVideo() {
     scene().clock.timeScale = 0;
+    GameLanch::Instance().startRoutine(resumeIfUnanswered());
     const auto watched = [panel = engine::Handle(*this)] {
         resumeAfterVideo();
         ZoltUtils::showMsg(PopupsType::acquiresuccess);
@@ -139,7 +148,7 @@ engine::Routine UIPlayeGameingPanel::GameOver() {
     co_await engine::seconds(kResultDelaySeconds);
     Gameover->setActive(true);
     object().child(kBadges).child(Ranking - 1).setActive(true);
-    if (Ranking <= kLastPodiumRank) victory->setActive(true);
+    if (Ranking <= kPodiumPlaces) victory->setActive(true);
     if (!std::exchange(AdIntersititial, false)) co_return;
 
     if (ZoltUtils::adManager) ZoltUtils::adManager->showBannerAd(ZoltAdLocation::Over);

@@ -142,6 +142,17 @@ TEST_F(RacePanel, ANitroVideoThatAnswersAtOnceAlsoStartsTheBoost) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+TEST_F(RacePanel, ANitroVideoThatGivesNoAnswerStopsTimeForAMinuteAndMayStillPay) {
+    start(0);
+    game.tap(kNitroButton);
+    game.run(59);
+    EXPECT_EQ(timeScale(), 0);
+    game.run(2);
+    EXPECT_EQ(timeScale(), 1);
+    endVideo(true);
+    EXPECT_EQ(saved()[2], 2);
+}
+
 TEST_F(RacePanel, ANitroVideoThatOutlastsThePanelIsPaidAndTimeResumes) {
     start(0);
     game.tap(kNitroButton);

@@ -131,7 +131,6 @@ private:
 
     void finishByHolding() {
         ++rescues_;
-        answerVideo();
         // An advert may lie in the way, so the finger goes down wherever there is none.
         engine::Vec2 place = game_.openRoad();
         for (int tries = 0; tries < 1000 && game_.runtime().ui.hitTest(place); ++tries) {
