@@ -83,7 +83,6 @@ void GarageingPanel::getComponentStrart() {
     Buy = hidden(scene().find(kBuy));
     bindButton(*Buy, *this, &GarageingPanel::buyOffer);
     money = object().child(kMoney).get<UiText>();
-    money->text = std::to_string(MenuCounters::Int_money);
     Car = object().child(kCarGrid);
     Car_T = object().child(kWheelGrid);
     Car_M = object().child(kPaintGrid);
@@ -119,6 +118,10 @@ void GarageingPanel::StartInfo(PlayerModel& date) {
         }
     }
     Car_nowmodel(Now_car, Now_car_T, Now_car_M);
+
+    // The save may also be a late video's, which changes the money and ends a preview as any other does.
+    money->text = std::to_string(MenuCounters::Int_money);
+    Buy->setActive(false);
 }
 
 void GarageingPanel::knapsack_but() {
@@ -133,7 +136,6 @@ void GarageingPanel::knapsack_but() {
 void GarageingPanel::pick(Item item) {
     GameLanch::AudioPlayUI();
     if (const Shelf its = shelf(item.kind); its.owned[item.index]) {
-        Buy->setActive(false);
         its.chosen = item.index;
         PlayerModel::Date().DataCarChun();
         return;
@@ -154,11 +156,9 @@ void GarageingPanel::buyOffer() {
     }
     GameLanch::AudioBuyUI();
     MenuCounters::Int_money -= priceOf(item);
-    money->text = std::to_string(MenuCounters::Int_money);
     const Shelf its = shelf(item.kind);
     its.owned[item.index] = true;
     its.chosen = item.index;
-    Buy->setActive(false);
     ZoltUtils::showMsg(PopupsType::buysuccess);
     PlayerModel::Date().DataCarChun();
 }

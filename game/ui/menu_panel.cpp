@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/managers.h"
 #include "game/data/player_model.h"
+#include "game/launch/game.h"
 #include "game/launch/game_lanch.h"
 #include "game/race/player_move.h"
 #include "game/ui/adverts.h"
@@ -114,6 +115,8 @@ void UIGameMenuPanel::GarageBut() {
     GameUIMgr::Instance().open(UIType::Garage).add<GarageingPanel>();
     // Hidden at once, or a second tap within the same frame would open a second garage.
     hidden(object()).destroy();
+    // Nor may an earlier touch of that frame start the race behind it. The garage's exit replaces the car.
+    Game::Instance().Playercar->get<PlayerMove>().setEnabled(false);
     showBannerWithInterstitial("isInterstitial_Shop");
 }
 

@@ -115,6 +115,20 @@ TEST_F(Garage, ThePriceIsEnoughAndOneLessIsNot) {
     EXPECT_EQ(outfit(shownCar()), (std::array{2, 2, 2}));
 }
 
+TEST_F(Garage, AVideoThatPaysDuringAPreviewShowsTheMoneyAndWithdrawsTheOffer) {
+    launch();
+    game.tap(menu_layout::kMoney);
+    game.tap(rewards().child({reward_layout::kPages, 0, reward_layout::kWatch}));
+    game.tap(rewards().child(reward_layout::kClose));
+    game.tap(menu_layout::kGarage);
+    pick(kCarTab, kCarGrid, 3);
+    ASSERT_TRUE(offering());
+    endVideo(true);
+    EXPECT_EQ(garage().child(kMoney).get<engine::UiText>().text, "200");
+    EXPECT_EQ(outfit(shownCar())[0], 0);
+    EXPECT_FALSE(offering()) << "it would sell a car that is no longer on show";
+}
+
 TEST_F(Garage, TheCarOnShowTurnsInPlaceAndTheChoiceGoesOnTheGrid) {
     game.setLevel(4);
     store().setInt("Player_car4", 1);

@@ -49,8 +49,9 @@ TEST_F(Menu, NoTouchOnAPanelTheGarageOrTheLoadingScreenStartsTheRace) {
         ASSERT_FALSE(PlayerMove::PlayGame) << opener;
     }
 
-    // Two taps within one frame open one garage.
+    // A tap on the road and two on the door, all within one frame, open one garage and start no race.
     const engine::Vec2 door = engine::screenRect(game.scene().find(kGarage)).centre();
+    game.press(game.openRoad());
     game.press(door);
     game.press(door);
     touchCorners();
