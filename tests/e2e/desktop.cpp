@@ -71,19 +71,24 @@ int Process::quit() {
 
 Desktop::Desktop(glm::ivec2 size)
     : size_(size),
-      server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", folder_.path(), "-screen", "0",
-               fmt::format("{}x{}x24", size.x, size.y)},
+      server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir",
+               folder_.path(), "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)},
               folder_.path() / "output") {
     // The server picks a free display, and prints its number on a line of its own once it is ready.
     await("the X server", [&] {
         std::istringstream output(engine::readFile(folder_.path() / "output"));
         for (std::string line; std::getline(output, line) && !output.eof();) {
-            if (!line.empty() && std::ranges::all_of(line, isdigit)) return setenv("DISPLAY", (":" + line).c_str(), 1) == 0;
+            if (!line.empty() && std::ranges::all_of(line, isdigit))
+                return setenv("DISPLAY", (":" + line).c_str(), 1) == 0;
         }
         return false;
     });
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // D-Bus and the X11 graphics driver leave a few blocks behind in any program that opens a window, and the
+    // driver is unloaded before it could be named in a suppression. The game's own leaks show in all its
+    // other tests.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 }
 
 engine::Image Desktop::screenshot() const {
@@ -97,10 +102,15 @@ engine::Image Desktop::screenshot() const {
 }
 
 void Desktop::moveTo(engine::Vec2 position) const {
-    xdotool({"mousemove", std::to_string(std::lround(position.x)), std::to_string(size_.y - std::lround(position.y))});
+    xdotool({"mousemove", std::to_string(std::lround(position.x)),
+             std::to_string(size_.y - std::lround(position.y))});
 }
 
-void Desktop::press() const { xdotool({"mousedown", "1"}); }
-void Desktop::release() const { xdotool({"mouseup", "1"}); }
+void Desktop::press() const {
+    xdotool({"mousedown", "1"});
+}
+void Desktop::release() const {
+    xdotool({"mouseup", "1"});
+}
 
 }  // namespace e2e
