@@ -38,7 +38,7 @@ Template& addModel(Template& parent, const Model& model, const Pose& pose, float
     renderer.drawDistance = drawDistance;
     renderer.growDistance = drawDistance * kGrowingShare;
     renderer.coarser = model.coarser;
-    for (auto& level : renderer.coarser) level.fromSpan *= pose.scale.x;
+    for (auto& level : renderer.coarser) level.belowPixels /= pose.scale.x;
     Template& object = parent.children.back();
     for (const Template& fitting : model.fittings) object.addChild(fitting);
     return object;

@@ -37,7 +37,7 @@ const Ref<engine::Material>& glowMaterial();
 
 struct Model {
     Ref<engine::Mesh> mesh;
-    std::vector<engine::MeshRenderer::Coarser> coarser;  ///< With the spans of the model at its own size.
+    std::vector<engine::MeshRenderer::Coarser> coarser;  ///< For the model at its own size.
     Ref<engine::Material> material = paintedMaterial();
     std::vector<Template> fittings;  ///< Moving parts and effects, which stay close to the mesh.
 };

@@ -3,7 +3,7 @@
 namespace content::worlds {
 
 Model hotAirBalloon(const Palette& gores) {
-    constexpr float kRoundSpan = 300;
+    constexpr float kRoundPixels = 3.2f;
     constexpr Color kWicker = rgb(0xb57a3c);
     const std::vector<Vec2> outline{{1.5f, 4.2f}, {4.6f, 8},     {7.3f, 12}, {8, 15.2f},
                                     {7, 18.6f},   {4.2f, 21.2f}, {0, 22.2f}};
@@ -27,7 +27,7 @@ Model hotAirBalloon(const Palette& gores) {
         }
         return mesh.build();
     };
-    return {build(16, true), {{kRoundSpan, build(8, false)}}};
+    return {build(16, true), {{kRoundPixels, build(8, false)}}};
 }
 
 Model airship(Color hull, Color trim, float glow) {

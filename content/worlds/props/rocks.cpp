@@ -8,9 +8,9 @@
 namespace content::worlds {
 namespace {
 
-// Spans of the view beyond which a rock loses what stands on it, and a cloud its roundness.
-constexpr float kCrownSpan = 800;
-constexpr float kPuffSpan = 480;
+// Pixels to a unit below which a rock loses what stands on it, and a cloud its roundness.
+constexpr float kCrownPixels = 1.2f;
+constexpr float kPuffPixels = 2;
 
 /// A lathe, listed from the top down, whose radius wanders.
 struct Rock {
@@ -58,7 +58,7 @@ Model crowned(const RockStyle& style, const std::vector<Ring>& rings, int seed,
     if (!crown) return {mesh.build()};
     const Ref<engine::Mesh> bare = mesh.build();
     mesh.addMesh(*crown->mesh);
-    return {.mesh = mesh.build(), .coarser = {{kCrownSpan, bare}}, .fittings = crown->fittings};
+    return {.mesh = mesh.build(), .coarser = {{kCrownPixels, bare}}, .fittings = crown->fittings};
 }
 
 std::vector<Ring> cone(float topRadius, float height, float spread) {
@@ -186,7 +186,7 @@ Model cloud(Color top, Color base, int seed) {
         });
         return mesh.build();
     };
-    return {heap(12), {{kPuffSpan, heap(8)}}};
+    return {heap(12), {{kPuffPixels, heap(8)}}};
 }
 
 Model cloudBank(Color top, Color base, int seed) {
@@ -207,7 +207,7 @@ Model cloudBank(Color top, Color base, int seed) {
         }
         return mesh.build();
     };
-    return {heap(12, {10, 30, 50, 70, 90}), {{kPuffSpan, heap(7, {25, 58, 90})}}};
+    return {heap(12, {10, 30, 50, 70, 90}), {{kPuffPixels, heap(7, {25, 58, 90})}}};
 }
 
 Model halo(Color inner, Color outer) {

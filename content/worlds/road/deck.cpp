@@ -17,12 +17,12 @@ constexpr float kDrawDistance = 1400;
 constexpr int kLastPoint = RoadSection::kPointCount - 1;
 
 struct Detail {
-    float fromSpan = 0;  ///< See `MeshRenderer::Coarser`.
+    float belowPixels = 0;  ///< See `MeshRenderer::Coarser`.
     int sectionStride = 1;
     int pointStride = 1;
 };
 
-constexpr std::array<Detail, 3> kDetails{{{0, 1, 1}, {190, 2, 2}, {540, 6, 4}}};
+constexpr std::array<Detail, 3> kDetails{{{0, 1, 1}, {5, 2, 2}, {1.8f, 6, 4}}};
 
 /// What the deck's look needs to know of a section beyond its shape.
 struct Trim {
@@ -159,7 +159,7 @@ private:
 
 void addLevel(engine::MeshRenderer& renderer, const Detail& detail, const MeshBuilder& mesh) {
     if (renderer.mesh) {
-        renderer.coarser.push_back({detail.fromSpan, mesh.build()});
+        renderer.coarser.push_back({detail.belowPixels, mesh.build()});
     } else {
         renderer.mesh = mesh.build();
     }
