@@ -5,7 +5,7 @@ option(FOURLANE_JAVA "Build the Java bridge if a JDK is installed" ON)
 
 if(FOURLANE_JAVA)
     foreach(home $ENV{JAVA_HOME} /usr/lib/jvm/default-java)
-        if(EXISTS ${home}/bin/javac AND EXISTS ${home}/include/jni.h)
+        if(EXISTS ${home}/bin/javac AND EXISTS ${home}/include/jni.h AND EXISTS ${home}/lib/server/libjvm.so)
             set(FOURLANE_JAVA_HOME ${home})
             break()
         endif()

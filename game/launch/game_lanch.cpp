@@ -43,9 +43,13 @@ void playUiSound(int type) {
 
 }  // namespace
 
-void openScene() {
+void registerComponents() {
     sdk::registerComponents();
     engine::registerComponent<GameLanch, CameraClearance>();
+}
+
+void openScene() {
+    registerComponents();
     const auto stored = engine::Resources::current().load<engine::Template>(resource::kScene);
     for (const engine::Template& object : stored->children) scene().instantiate(object);
 }

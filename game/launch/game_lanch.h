@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// Lets templates that hold the game's or the SDK's components be read from bundles.
+void registerComponents();
+
 /// Places the one scene, from the built-in resources, and with that starts the game.
 void openScene();
 

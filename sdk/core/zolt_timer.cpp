@@ -41,6 +41,7 @@ void ZoltTimer::onStart() {
 }
 
 void ZoltTimer::onPause(bool paused) {
+    if (isBackground) return;
     paused ? stopRoutines() : restartLoop();
 }
 

@@ -24,6 +24,8 @@ public:
         Action func;
     };
 
+    bool isBackground = false;  ///< Keeps the timers running while the app is paused.
+
     /// Both return the new timer's id.
     static int SetInterval(float interval, Action func, int times = 1);
     static int SetTimeout(float delay, Action func) { return SetInterval(delay, std::move(func), 1); }
