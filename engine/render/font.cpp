@@ -54,6 +54,7 @@ FT_Library fontLibrary() {
 void Glyph::describe(Archive& archive) {
     archive(character, advance, coordinates, curveTags, contourEnds);
     archive.require(coordinates.size() == 2 * curveTags.size(), "a glyph's points and tags differ in number");
+    archive.require(std::in_range<short>(curveTags.size()), "a glyph has too many points");
     int previous = -1;
     for (int end : contourEnds) archive.require(end > std::exchange(previous, end), "a contour is empty");
     archive.require(previous + 1 == std::ssize(curveTags), "a glyph's contours do not cover its points");

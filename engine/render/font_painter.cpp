@@ -1,6 +1,7 @@
 #include "engine/render/font_painter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/font_library.h"
@@ -73,6 +74,7 @@ Outline stroke(Outline& letter, float radius) {
     FT_UInt contours = 0;
     if (FT_Stroker_ParseOutline(created, &source, false) != 0) return {};
     FT_Stroker_GetCounts(created, &points, &contours);
+    if (!std::in_range<short>(points)) return {};
 
     Outline band;
     band.points.resize(points);
@@ -124,6 +126,16 @@ Line setLine(const Font& font, std::string_view text, float pixelsPerEm, const T
     return line;
 }
 
+/// Whether a picture with these corners takes a bearable time and memory. A NaN makes it false.
+bool paintable(Vec2 low, Vec2 high) {
+    constexpr float kMaxPixels = 4 << 20;
+    const Vec2 reach(Image::kMaxSide);
+    const Vec2 size = high - low;
+    return glm::all(glm::lessThan(glm::abs(low), reach) && glm::lessThan(glm::abs(high), reach) &&
+                    glm::greaterThan(size, Vec2(0)) && glm::lessThan(size, reach)) &&
+           size.x * size.y <= kMaxPixels;
+}
+
 Color over(Color top, Color under) {
     const float opacity = top.a + under.a * (1 - top.a);
     return {opacity > 0 ? glm::mix(Vec3(under), Vec3(top), top.a / opacity) : Vec3(under), opacity};
@@ -146,7 +158,11 @@ PaintedText paintText(const Font& font, std::string_view text, float pixelsPerEm
     const float drop = std::round(std::max(style.shadow, 0.0f) * pixelsPerEm);
     const Vec2 low = glm::floor(line.low - radius - Vec2(1, 1 + drop));
     const Vec2 high = glm::ceil(line.high + radius + 1.0f);
-    const glm::ivec2 size = glm::min(high - low, Vec2(Image::kMaxSide));
+    if (!paintable(low, high)) {
+        logError(fmt::format("the text \"{}\" is too large to paint", text));
+        return {};
+    }
+    const glm::ivec2 size = high - low;
 
     Coverage letters(low, size);
     Coverage backing(low, size);

@@ -14,9 +14,9 @@ class Archive;
 
 using Pixel = glm::u8vec4;
 
-/// Clamps each channel.
+/// Clamps each channel; one that is not a number becomes 0.
 inline Pixel toPixel(Color color) {
-    return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return Pixel(glm::min(glm::max(Color(0), color), 1.0f) * 255.0f + 0.5f);
 }
 
 inline Color toColor(Pixel pixel) {

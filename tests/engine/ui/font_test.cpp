@@ -54,6 +54,14 @@ TEST(Font, TheOutlineSurroundsTheLettersAndTheShadowLiesBelow) {
     EXPECT_EQ(dressed.at(stem, dressed.height - 25), toPixel(red));
 }
 
+TEST(Font, ATextTooLargeToPaintIsReportedAndLeftOut) {
+    const Font font = smallFont();
+    const LogRecorder log;
+    EXPECT_TRUE(paintText(font, "H", 64, {.outline = 500}).image.pixels.empty());
+    EXPECT_TRUE(paintText(font, "H", 64, {.slant = 3e38f}).image.pixels.empty());
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
 TEST(Font, AMissingCharacterIsReportedAndShownAsAQuestionMark) {
     const Font font = smallFont();
     const LogRecorder log;
