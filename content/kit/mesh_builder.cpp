@@ -109,6 +109,11 @@ void MeshBuilder::repaint(const std::function<engine::Color(const engine::Vertex
     for (engine::Vertex& vertex : vertices_) vertex.color = engine::toPixel(color(vertex));
 }
 
+void MeshBuilder::makeUnlit() {
+    const engine::Vertex unlit({}, engine::kUp, {}, {}, 1);
+    for (engine::Vertex& vertex : vertices_) vertex.normalAndGlow = unlit.normalAndGlow;
+}
+
 engine::Ref<engine::Mesh> MeshBuilder::build() const {
     return engine::share(engine::Mesh(vertices_, indices_));
 }

@@ -51,6 +51,9 @@ public:
     /// Gives every vertex so far the colour that `color` returns for it.
     void repaint(const std::function<engine::Color(const engine::Vertex&)>& color);
 
+    /// Makes every vertex so far glow and forget its normal, which then takes no room in a bundle.
+    void makeUnlit();
+
     bool empty() const { return indices_.empty(); }
     engine::Ref<engine::Mesh> build() const;
 

@@ -31,7 +31,7 @@ void addTopRow(Template& menu) {
 }
 
 void addLevel(Template& menu) {
-    Template& level = plate(menu, "level", {0, kBannerHeight + 570, kBottom}, {420, 108}, kRed.slanted());
+    Template& level = plate(menu, "level", {0, -226, kTop}, {420, 108}, kRed.slanted());
     badge(level, {40, 10, kLeft}, icon::flag(), 108);
     text(level, layout::kLevelText, {36, 7}, "", 58, kNumeral, 260);
     text(plate(level, "tag", {20, -12, kBottom}, {140, 40}, kGold.slanted().thin().rounded(10)), "english",

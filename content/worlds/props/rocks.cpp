@@ -148,9 +148,9 @@ Model floatingIsle(const RockStyle& style, float radius, int seed, const std::op
 Model summit(const RockStyle& style, float height, int seed) {
     MeshBuilder mesh;
     addRock(mesh, {cone(0, height, 0.7f), style.sides, style.roughness, seed}, [&](int band, int facet) {
-        return float(band) < 2 + 3 * hashNoise(facet / 2, band, seed) - float(facet % 2)
+        return float(band + facet % 2) < 3 + 3 * hashNoise(facet / 2, 0, seed)
                    ? style.cap
-                   : cycle(style.strata, band + facet / 3);
+                   : cycle(style.strata, facet / 4);
     });
     return {mesh.build()};
 }

@@ -20,9 +20,10 @@ struct Detail {
     float belowPixels = 0;  ///< See `MeshRenderer::Coarser`.
     int sectionStride = 1;
     int pointStride = 1;
+    float precision = kDeckPrecision;
 };
 
-constexpr std::array<Detail, 3> kDetails{{{0, 1, 1}, {5, 2, 2}, {1.8f, 6, 4}}};
+constexpr std::array<Detail, 3> kDetails{{{0, 1, 1}, {5, 2, 2, 1.0f / 16}, {1.8f, 6, 4, 1.0f / 8}}};
 
 /// What the deck's look needs to know of a section beyond its shape.
 struct Trim {
@@ -92,15 +93,15 @@ public:
                 rail[1].color = gleam;
                 rail.insert(rail.begin() + 1, {{0.04f, 0.5f}, light});
             }
-            mesh.glow = 1;
+
             sweep(mesh, side, rail);
-            mesh.glow = 0.7f;
+
             sweep(mesh, side,
-                  {{{kRailWidth, 0.4f}, body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(body, 0.85f)}});
+                  {{{kRailWidth, 0.4f}, body}, {{kRailWidth - 0.2f, -kSlabDepth}, shaded(body, 0.8f)}});
         }
         const auto belly = [&](std::initializer_list<int> columns, Color color) {
             mesh.addSheet(rowCount(), static_cast<int>(columns.size()), [&](int row, int column) {
-                const float rib = rows_[row] / 2 % 2 == 0 ? 1 : 0.8f;
+                const float rib = rows_[row] / 2 % 2 == 0 ? 0.92f : 0.76f;
                 return SurfacePoint{underside(rows_[row], columns.begin()[column]), shaded(color, rib)};
             });
         };
@@ -186,13 +187,14 @@ Template deck(const Site& site) {
             const Piece piece(site, trims, first, last, detail);
             MeshBuilder surface;
             surface.pose.position = -origin;
-            surface.precision = kDeckPrecision;
+            surface.precision = detail.precision;
             MeshBuilder body = surface;
             piece.addSurface(surface);
             piece.addBody(body);
             for (const int index : {first, last}) {
                 if (index % end == 0 && !site.course.isCircuit()) piece.addEnd(body, index);
             }
+            body.makeUnlit();
             addLevel(top, detail, surface);
             addLevel(sides, detail, body);
         }

@@ -23,7 +23,7 @@ public:
     /// The corners run clockwise.
     void polygon(std::initializer_list<Vec2> places, Color color) {
         MeshBuilder& mesh = pieces_[static_cast<int>(std::floor(places.begin()->y / kPieceLength))];
-        mesh.glow = 0.7f + 0.3f * site_.theme.road.glow;
+
         mesh.precision = kDeckPrecision;
         std::vector<SurfacePoint> corners;
         for (const Vec2& place : places)
@@ -85,13 +85,15 @@ public:
         }
     }
 
-    Template finish() const {
+    Template finish() {
         engine::Material paint;
         paint.depthBias = 1;
         const Ref<engine::Material> material = engine::share(paint);
         Template root("markings");
-        for (const auto& [index, mesh] : pieces_)
+        for (auto& [index, mesh] : pieces_) {
+            mesh.makeUnlit();
             addDrawn(root, mesh.build(), material).drawDistance = kDrawDistance;
+        }
         return root;
     }
 

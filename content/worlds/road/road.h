@@ -7,7 +7,7 @@ namespace content::worlds {
 
 inline constexpr float kRailWidth = 0.7f;
 inline constexpr float kSlabDepth = 1.5f;
-inline constexpr float kDeckPrecision = 1.0f / 128;
+inline constexpr float kDeckPrecision = 1.0f / 64;
 
 /// The slab with its surface, kerbs, rails and markings. Its top lies on the course's own points.
 Template deck(const Site& site);

@@ -40,7 +40,7 @@ void addStartLights(MeshBuilder& mesh, Vec3 middle) {
                  {{1.1f, 0, shaded(lights[i], 0.45f)},
                   {0.85f, 0.2f, lights[i]},
                   {0, 0.4f, glm::mix(lights[i], kWhite, 0.7f)}},
-                 12);
+                 20);
     }
     mesh.pose = {};
 }

@@ -5,7 +5,8 @@ namespace content::worlds {
 
 Theme aboveTheClouds() {
     const Palette rainbow = colors({0xff4a6a, 0xff9a2e, 0xffe23c, 0x52dc6a, 0x38b4ff, 0x9a6aff});
-    const RockStyle rock{.cap = rgb(0x7ce05a), .strata = colors({0xd09a78, 0xb88098, 0x9a74b0}), .sides = 8};
+    const RockStyle rock{
+        .cap = rgb(0x7ce05a), .strata = colors({0xf8b888, 0xf098a8, 0xc888e0, 0xa080e8}), .sides = 8};
     const Model orchard = grove({roundTree(rgb(0xff9cd0)), roundTree(rgb(0x4cc85a))}, 3, 8, 1);
     const std::vector<Model> balloons{hotAirBalloon(colors({0xff4a6a, 0xffffff})),
                                       hotAirBalloon(colors({0xffe23c, 0xff8a2e})),

@@ -8,7 +8,7 @@ Theme snowPeaks() {
                          .strata = colors({0x7484d8, 0x94a4ec, 0x8cd0f8, 0x6c78cc, 0x8494e0}),
                          .roughness = 0.22f,
                          .flare = 0.13f};
-    const RockStyle peak{.cap = kWhite, .strata = colors({0x7484d8, 0xe8f0ff, 0x94a4ec}), .sides = 8};
+    const RockStyle peak{.cap = kWhite, .strata = colors({0x7484d8, 0x94a4ec}), .sides = 8};
     const Model fir = pine(rgb(0x0c8c6c), kWhite), ice = crystals(rgb(0x2ca0f0), rgb(0xdcffff), 1);
     const Model wood = grove({fir}, 5, 9, 1),
                 chalet = grove({hut(rgb(0xc8502e), kWhite), fir, fir}, 3, 10, 2);
