@@ -36,7 +36,8 @@ Window::Video::Video() {
 
     // Left to itself SDL falls back on drivers that show nothing, and Wayland complains aloud where it has no
     // folder to look in. The environment can still ask for any driver by name.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    const char* sockets = SDL_getenv("XDG_RUNTIME_DIR");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, sockets && *sockets == '/' ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     const std::string reason = SDL_GetError();
     SDL_Quit();

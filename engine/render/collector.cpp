@@ -5,7 +5,6 @@
 
 #include "engine/render/components.h"
 #include "engine/render/frustum.h"
-#include "engine/render/occlusion.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scene.h"
 
@@ -61,6 +60,9 @@ public:
         pixelsPerUnit_ = projection[1].y * screen.y / 2 * camera.detail;
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
+        view.aspect = aspect;
+        view.nearPlane = camera.nearPlane;
+        view.farPlane = camera.farPlane;
         view.clearColor =
             camera.clear == Camera::Clear::Color ? std::optional(camera.clearColor) : std::nullopt;
         view.atmosphere = atmosphereFor(scene, camera);
@@ -79,7 +81,7 @@ public:
             if (!each.backdrop) pose.position -= eye_.position;
             const Bounds box = placed(each.mesh->bounds(), pose);
             const float gap = glm::length(glm::max(glm::abs(box.center) - box.extent, 0.0f));
-            if (gap < each.drawFrom || (each.drawDistance > 0 && gap >= each.drawDistance)) continue;
+            if (each.drawDistance > 0 && gap >= each.drawDistance) continue;
             if (!(each.backdrop ? backdrop : world).touches(box)) continue;
 
             const bool solid = each.material->blend == Blend::Opaque;
@@ -97,6 +99,12 @@ public:
             pose.scale *= each.swellAt(gap);
             view_.draws.push_back({pass, each.material, mesh, 0, 0, pose, each.tint, distance, level});
         }
+    }
+
+    void addSky(const std::vector<Draw>& sky) {
+        const Frustum backdrop(view_.clipFromBackdrop);
+        std::ranges::copy_if(sky, std::back_inserter(view_.draws),
+                             [&](const Draw& each) { return backdrop.touches(each.mesh->bounds()); });
     }
 
     void addEffects() {
@@ -175,13 +183,11 @@ std::span<const View> Collector::collect(Scene& scene, Vec2 screen) {
         builder.addEffects();
         builder.addTexts();
         if (camera.clear == Camera::Clear::Sky) {
-            const std::vector<Draw>& sky = skyOf(view.atmosphere);
-            view.draws.insert(view.draws.end(), sky.begin(), sky.end());
+            builder.addSky(skyOf(view.atmosphere));
         } else if (index == 0 && !view.clearColor) {
             view.clearColor = Color(0, 0, 0, 1);
         }
         std::ranges::stable_sort(view.draws, drawnBefore);
-        dropHidden(view, camera.nearPlane, screen.x / screen.y);
 
         // Nothing may reach the far plane before it has melted away.
         view.atmosphere.fogEnd = std::min(view.atmosphere.fogEnd, camera.farPlane);

@@ -23,7 +23,7 @@ void MeshRenderer::Coarser::describe(Archive& archive) {
 }
 
 void MeshRenderer::describe(Archive& archive) {
-    archive(mesh, coarser, material, tint, drawDistance, drawFrom, growDistance, backdrop);
+    archive(mesh, coarser, material, tint, drawDistance, growDistance, backdrop);
 }
 
 }  // namespace engine

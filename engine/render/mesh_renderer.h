@@ -24,10 +24,8 @@ public:
     Ref<Material> material;
     Color tint{1};  ///< Clamped, then multiplies the material's colour.
 
-    // Measured from the camera to the mesh's bounds. Two renderers of one mesh in two levels of detail hand
-    // over where the `drawDistance` of one is the `drawFrom` of the other.
-    float drawDistance = 0;  ///< Not drawn from here on; 0 for no limit.
-    float drawFrom = 0;      ///< Not drawn when nearer than this.
+    /// Not drawn when its bounds are this far from the camera or more; 0 for no limit.
+    float drawDistance = 0;
 
     /// Over this last stretch of `drawDistance` it grows from nothing to its width, instead of popping up.
     float growDistance = 0;

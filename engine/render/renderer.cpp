@@ -73,27 +73,20 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
         overlay.coversScreen ? std::span<const View>() : collector_.collect(scene, surface_.size());
     paint(views, overlay);
     device_->cache.dropExpired();
-
-    statistics_ = {overlay.batches().size(), overlay.vertices().size() / 3, device_->cache.size()};
-    for (const View& view : views) {
-        statistics_.drawCalls += view.draws.size();
-        for (const Draw& each : view.draws) {
-            statistics_.triangles +=
-                (each.mesh ? each.mesh->indicesAt(each.level).size() : each.spriteVertexCount) / 3;
-        }
-    }
+    statistics_.residentAssets = device_->cache.size();
 }
 
 void Renderer::paint(std::span<const View> views, const Overlay& overlay) {
     surface_.makeCurrent();
     const glm::ivec2 size = surface_.size();
     glViewport(0, 0, size.x, size.y);
+    statistics_ = {overlay.batches().size(), overlay.vertices().size() / 3};
     if (views.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
         device_->target.bind(size);
-        for (const View& view : views) device_->views.paint(view);
+        for (const View& view : views) device_->views.paint(view, statistics_);
         device_->target.resolve();
     }
     device_->overlay.paint(overlay, size);

@@ -10,19 +10,13 @@
 
 #include "engine/render/collector.h"
 #include "engine/render/overlay.h"
+#include "engine/render/statistics.h"
 #include "engine/render/surface.h"
 
 namespace engine {
 
 class Renderer {
 public:
-    /// What the last frame was made of, after culling.
-    struct Statistics {
-        std::size_t drawCalls = 0;
-        std::size_t triangles = 0;
-        std::size_t residentAssets = 0;  ///< Meshes and textures of which the driver holds a copy.
-    };
-
     explicit Renderer(Surface& surface);
     ~Renderer();
 
@@ -43,7 +37,8 @@ public:
     /// The last frame; take it before a window presents it. It is see-through where the camera cleared it so.
     Image screenshot();
 
-    const Statistics& statistics() const { return statistics_; }
+    /// Of the last frame.
+    const RenderStatistics& statistics() const { return statistics_; }
 
 private:
     struct Device;
@@ -53,7 +48,7 @@ private:
     Surface& surface_;
     std::unique_ptr<Device> device_;
     Collector collector_;
-    Statistics statistics_;
+    RenderStatistics statistics_;
     std::size_t warmedUp_ = 0;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 
 /// One mesh, or one run of the view's sprites.
 struct Draw {
-    /// In the order of drawing. What is solid comes first and near to far, so that little is shaded twice.
+    /// In the order of drawing. What is solid comes first and near to far, so that it hides what follows.
     enum class Pass : std::uint8_t { Solid, SolidBackdrop, Sky, BlendedBackdrop, Blended };
 
     Pass pass = Pass::Solid;
@@ -25,6 +25,7 @@ struct Draw {
     std::size_t level = 0;  ///< Of detail.
 
     bool inBackdrop() const { return pass != Pass::Solid && pass != Pass::Blended; }
+    bool mirrored() const { return pose.scale.x * pose.scale.y * pose.scale.z < 0; }
 };
 
 struct View {
@@ -35,6 +36,9 @@ struct View {
     // Both take positions that are counted from the camera, which keeps them precise far from the origin.
     Mat4 clipFromWorld{1};
     Mat4 clipFromBackdrop{1};
+    float aspect = 1;  ///< The screen's width over its height.
+    float nearPlane = 0.5f;
+    float farPlane = 2;
 
     std::optional<Color> clearColor;  ///< Nothing keeps what earlier views drew, or leaves it to the sky.
     Atmosphere atmosphere;

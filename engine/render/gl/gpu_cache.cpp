@@ -71,19 +71,13 @@ void VertexBuffer::fill(std::span<const Vertex> vertices, GLenum usage) {
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
 }
 
-void GpuCache::draw(const Ref<Mesh>& mesh, std::size_t level) {
+void GpuCache::bind(const Ref<Mesh>& mesh) {
     MeshCopy& copy = meshes_[mesh.get()];
     copy.vertices.bind();
     if (copy.source.expired()) {
         copy.source = mesh;
         copy.vertices.fill(mesh->vertices(), GL_STATIC_DRAW);
-        copy.indicesByLevel.clear();
     }
-    const std::span indices(mesh->indicesAt(level));
-    const auto [buffer, fresh] = copy.indicesByLevel.try_emplace(level);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer->second);
-    if (fresh) glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
-    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
 void GpuCache::bind(const Ref<Texture>& texture) {

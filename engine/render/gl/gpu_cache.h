@@ -2,7 +2,6 @@
 // once the asset is gone.
 #pragma once
 
-#include <map>
 #include <span>
 #include <unordered_map>
 
@@ -27,8 +26,8 @@ private:
 
 class GpuCache {
 public:
-    /// Draws the mesh with the program and state that are set.
-    void draw(const Ref<Mesh>& mesh, std::size_t level);
+    /// Only the vertices: which triangles are drawn changes from frame to frame.
+    void bind(const Ref<Mesh>& mesh);
 
     /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
     void bind(const Ref<Texture>& texture);
@@ -40,7 +39,6 @@ private:
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;
         VertexBuffer vertices;
-        std::map<std::size_t, BufferName> indicesByLevel;
     };
 
     struct TextureCopy {

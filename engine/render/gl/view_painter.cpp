@@ -45,7 +45,7 @@ ViewPainter::ViewPainter(GpuCache& cache)
     : cache_(cache),
       software_(std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) {}
 
-void ViewPainter::paint(const View& view) {
+void ViewPainter::paint(const View& view, RenderStatistics& statistics) {
     begin(view);
 
     // A software driver's threads can shade the foreground while this one is still setting up the distance.
@@ -56,7 +56,19 @@ void ViewPainter::paint(const View& view) {
             glFlush();
             breakPending = false;
         }
-        paint(view, draw);
+        const auto indices = draw.mesh ? sieve_.sift(draw) : std::span<const std::uint32_t>();
+        const std::size_t corners = draw.mesh ? indices.size() : draw.spriteVertexCount;
+        if (corners == 0) continue;
+        prepare(view, draw);
+        if (draw.mesh) {
+            cache_.bind(draw.mesh);
+            glDrawElements(GL_TRIANGLES, corners, GL_UNSIGNED_INT, indices.data());
+        } else {
+            sprites_.bind();
+            glDrawArrays(GL_TRIANGLES, draw.firstSpriteVertex, corners);
+        }
+        ++statistics.drawCalls;
+        statistics.triangles += corners / 3;
     }
 }
 
@@ -73,9 +85,10 @@ void ViewPainter::begin(const View& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, kAirBinding, air_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
     sprites_.fill(view.sprites.vertices(), GL_STREAM_DRAW);
+    sieve_.begin(view);
 }
 
-void ViewPainter::paint(const View& view, const Draw& draw) {
+void ViewPainter::prepare(const View& view, const Draw& draw) {
     const Material& material = *draw.material;
     const bool textured = material.texture != nullptr;
     const bool glossy = draw.mesh && material.shading == Shading::Glossy;
@@ -86,19 +99,11 @@ void ViewPainter::paint(const View& view, const Draw& draw) {
     if (textured) cache_.bind(material.texture);
 
     const bool solid = material.blend == Blend::Opaque;
-    const bool mirrored = draw.pose.scale.x * draw.pose.scale.y * draw.pose.scale.z < 0;
     setSwitch(GL_BLEND, !solid);
     setSwitch(GL_CULL_FACE, draw.mesh && !material.twoSided);
     glDepthMask(solid);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glFrontFace(draw.mirrored() ? GL_CCW : GL_CW);
     glDepthRangef(draw.inBackdrop() ? kWorldDepthShare : 0, draw.inBackdrop() ? 1 : kWorldDepthShare);
-
-    if (draw.mesh) {
-        cache_.draw(draw.mesh, draw.level);
-    } else {
-        sprites_.bind();
-        glDrawArrays(GL_TRIANGLES, draw.firstSpriteVertex, draw.spriteVertexCount);
-    }
 }
 
 void ViewPainter::setUniforms(const Shader& shader, const View& view, const Draw& draw) {

@@ -6,7 +6,8 @@
 
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/view.h"
+#include "engine/render/statistics.h"
+#include "engine/render/triangle_sieve.h"
 
 namespace engine::gl {
 
@@ -14,7 +15,8 @@ class ViewPainter {
 public:
     explicit ViewPainter(GpuCache& cache);
 
-    void paint(const View& view);
+    /// Adds what it draws to `statistics`.
+    void paint(const View& view, RenderStatistics& statistics);
 
 private:
     struct Shader {
@@ -35,7 +37,7 @@ private:
     };
 
     void begin(const View& view);
-    void paint(const View& view, const Draw& draw);
+    void prepare(const View& view, const Draw& draw);
     void setUniforms(const Shader& shader, const View& view, const Draw& draw);
 
     GpuCache& cache_;
@@ -43,6 +45,7 @@ private:
     std::array<std::array<std::optional<Shader>, 2>, 2> shaders_;  ///< By textured, then by glossy.
     BufferName air_;
     VertexBuffer sprites_;
+    TriangleSieve sieve_;
 };
 
 }  // namespace engine::gl

@@ -44,7 +44,6 @@ TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
     show(flat(kRed)).setEnabled(false);
     show(flat(kRed)).object().setLayer(3);
     show(flat(kRed)).drawDistance = 4;
-    show(flat(kRed)).drawFrom = 6;
     for (Vec3 outside : {Vec3(0, 0, -5), Vec3(7, 0, 5), Vec3(0, 0, 4000)}) show(flat(kRed), outside);
     show(flat(kGreen), {30, 0, 5}).object().setLocalScale({31, 1, 1});
     camera.layers = layerMask(0);
