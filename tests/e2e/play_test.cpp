@@ -179,5 +179,17 @@ TEST_F(RealGame, KeepsWhatThePlayerEarnedBoughtAndSetOverARestart) {
     EXPECT_EQ(saved(save_key::kSignin), 2);
 }
 
+TEST(WithoutADisplay, TheGameSaysSoInOneLineAndFails) {
+    const engine::TempFolder folder;
+    for (const char* setting :
+         {"DISPLAY=", "DISPLAY=nonsense", "XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/none"}) {
+        Process game({"env", "-i", setting, FOURLANE_PROGRAM, "--data-dir", folder.path() / "data"},
+                     folder.path() / "output");
+        EXPECT_EQ(game.wait(), EXIT_FAILURE) << setting;
+        EXPECT_THAT(engine::readFile(folder.path() / "output"),
+                    testing::MatchesRegex("fourlane: no display[^\n]*\n"));
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -55,7 +55,7 @@ TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {
     MeshRenderer& floor = show(flat(kRed), {0, -2, 0});
     floor.object().setRotation(euler({90, 0, 0}));
     floor.object().setLocalScale(Vec3(20));
-    show(flat(kBlue), {3, -5, 10});
+    show(flat(kBlue), {9, -15, 30});
     show(flat(kGreen), {0, -2.2f, 8});
     show(flat(kGreen), {-9, -2.5f, 30});
     const Image image = shot();
