@@ -29,6 +29,11 @@ public:
     int next_path = 1;     ///< The lane.
     int distancetravelled = 0;
 
+    // Free for a scene's own use; the game reads none of them.
+    engine::Handle<engine::AudioSource> CarAudio;
+    bool carpoz = false;
+    int Int_Aduio = 0, Car_IntAduio = 0;
+
 private:
     // player_move.cpp: driving.
     void onStart() override;

@@ -35,6 +35,7 @@ void SmoothFollow::onStart() {
     Car_m = engine::scene().find(scene_name::kPlayerCar).child(0);
     object().setPosition(slot + kGridOffset);
     object().setRotation(engine::lookRotation(Car_m->position() - object().position()));
+    shakePos = glm::conjugate(Car_m->rotation()) * (object().position() - Car_m->position());
     Q4 = glm::conjugate(Car_m->rotation()) * object().rotation();
 }
 

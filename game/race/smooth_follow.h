@@ -14,11 +14,12 @@ public:
     static inline std::vector<engine::Handle<engine::AudioSource>> BG_AudSource;
     static inline bool Bool_GameOver = false;  ///< The flight to the finish pose has begun.
 
-    float distance = 5;      ///< Of the camera above the aim point,
-    float distanceAway = 9;  ///< and behind it.
-    float smoothSpeed = 30;  ///< The share of the way to its place that it covers, for each second.
-    float smoothCar = 0;     ///< Of the aim point ahead of the car,
-    float smoothCar2 = 1;    ///< and above it.
+    float distance = 5;        ///< Of the camera above the aim point,
+    float distanceAway = 9;    ///< and behind it.
+    float smoothSpeed = 30;    ///< The share of the way to its place that it covers, for each second.
+    float smoothCar = 0;       ///< Of the aim point ahead of the car,
+    float smoothCar2 = 1;      ///< and above it.
+    engine::Vec3 shakePos{0};  ///< Where it began, in the car's frame.
 
 private:
     void onStart() override;

@@ -1,6 +1,5 @@
 #include "game/ui/garage_panel.h"
 
-#include "engine/physics/wheel_collider.h"
 #include "engine/platform/value_text.h"
 #include "game/data/managers.h"
 #include "game/data/player_model.h"
@@ -45,13 +44,6 @@ void addCells(SceneObject& grid, std::ptrdiff_t count, SpriteSpan pictures) {
         picture.setNativeSize();
         cell.child(cell_layout::kStars).setActive(false);
     }
-}
-
-/// A car on show takes no part in the world's physics.
-void stopPhysics(SceneObject& car) {
-    for (const auto& body : car.getAll<engine::RigidBody>()) body->setEnabled(false);
-    for (const auto& collider : car.getAllBelow<engine::Collider>(true)) collider->setEnabled(false);
-    for (const auto& wheel : car.getAllBelow<engine::WheelCollider>(true)) wheel->setEnabled(false);
 }
 
 }  // namespace
@@ -128,7 +120,8 @@ void GarageingPanel::knapsack_but() {
     for (Kind kind : {kCars, kWheels, kPaints}) {
         const Shelf cells = shelf(kind);
         for (int i = 0; i < std::ssize(cells.owned); ++i) {
-            bindButton(cells.grid.child(i), *this, [item = Item{kind, i}](GarageingPanel& self) { self.pick(item); });
+            bindButton(cells.grid.child(i), *this,
+                       [item = Item{kind, i}](GarageingPanel& self) { self.pick(item); });
         }
     }
 }
@@ -167,12 +160,11 @@ void GarageingPanel::Car_nowmodel(int car, int car_t, int car_m) {
     const int model = NowCar_Model ? car : Now_car;
     if (NowCar_Model) NowCar_Model->destroy();
     NowCar_Model = instantiateCar(model, &*Caring);
-    stopPhysics(*NowCar_Model);
     NowCar_T = fitWheels(*NowCar_Model, car_t);
     showCarDate(car);
     paintCar(*NowCar_Model, car_m);
     NowCar_Model->child({car_layout::kBody, car_layout::kShield}).setActive(false);
-    setActiveLayers(*NowCar_Model, layer::kShowroom);
+    setActiveLayers(*NowCar_Model, layer::kShowroom);  // Physics leaves that layer alone.
 }
 
 void GarageingPanel::showCarDate(int car) {

@@ -1,5 +1,5 @@
-// The garage: three grids of cells (cars, wheel styles and paints) and a turntable. A click on something owned
-// chooses it and saves; a click on anything else shows it on the turntable and offers it for sale.
+// The garage: three grids of cells (cars, wheel styles and paints) and a turntable. A click on something
+// owned chooses it and saves; a click on anything else shows it on the turntable and offers it for sale.
 #pragma once
 
 #include <array>
@@ -16,6 +16,8 @@ class GarageingPanel : public engine::Component, public GarageSelections {
 public:
     static constexpr int kWheelPrice = 300;
     static constexpr int kPaintPrice = 500;
+
+    int select_car = 0, select_car_T = 0, select_car_M = 0;  ///< Free for a scene's own use.
 
     void getComponentStrart();
     void garageinstantiation(PlayerModel& data);
