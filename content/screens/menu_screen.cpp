@@ -48,9 +48,9 @@ Template& addDoor(Template& menu, const char* name, At at, const Plate& look, co
 
 /// Shows that holding drives and swiping steers.
 void addHint(Template& menu) {
-    Template& hint = box(menu, "hint", {0, kBannerHeight + 80, kBottom});
+    Template& hint = box(menu, "hint", {0, kBannerHeight + 76, kBottom});
     Template& slider =
-        plate(hint, "slider", {0, 324}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
+        plate(hint, "slider", {0, 312}, {440, 84}, flat(faded(kInk, 0.5f), faded(kInk, 0.5f)).round());
     badge(slider, {50, 0, kLeft}, icon::arrow().mirrored(), 46);
     badge(slider, {-50, 0, kRight}, icon::arrow(), 46);
     Template& touch = animate(box(slider, "touch"), Motion::Sway, {96, 0}, 2.2f);

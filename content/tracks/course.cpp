@@ -262,7 +262,8 @@ Pose Course::finishSlot(int slot) const {
 
 Pose Course::finishCamera() const {
     const Vec3 eye = surface(finishLine_ + 12, 0).apply({4, 8.5f, 0});
-    return {eye, engine::lookRotation(surface(finishLine_ + 34, 0).position - eye)};
+    // Aimed short of the cars, which lifts them clear of the result card.
+    return {eye, engine::lookRotation(surface(finishLine_ + 24, 1.8f).position - eye)};
 }
 
 }  // namespace content
