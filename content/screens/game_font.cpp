@@ -30,8 +30,8 @@ std::u32string commonChinese() {
 engine::Font bakeFont() {
     std::u32string characters = commonChinese();
     for (char32_t latin = U' '; latin <= U'ÿ'; ++latin) characters += latin;
-    return engine::Font::fromFiles(
-        {{FOURLANE_LATIN_FONT}, {FOURLANE_CHINESE_FONT, kSimplifiedChineseFace}}, characters);
+    return engine::Font::fromFiles({{FOURLANE_LATIN_FONT}, {FOURLANE_CHINESE_FONT, kSimplifiedChineseFace}},
+                                   characters);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ struct Plate {
 };
 
 constexpr Plate candy(unsigned top, unsigned bottom, unsigned lip) {
-    return {.top = rgb(top), .bottom = rgb(bottom), .lipColor = rgb(lip), .lip = 14, .gloss = 0.2f, .rim = 0.6f};
+    return {
+        .top = rgb(top), .bottom = rgb(bottom), .lipColor = rgb(lip), .lip = 14, .gloss = 0.2f, .rim = 0.6f};
 }
 
 constexpr Plate flat(Color top, Color bottom, float radius = 28) {
@@ -64,12 +65,17 @@ inline constexpr Plate kWhite = candy(0xffffff, 0xdbe7ff, 0x9fb2e6);
 /// The body of a panel, a hollow in one, and what readings lie on over the 3D view.
 inline constexpr Plate kCard{rgb(0x3a86ff), rgb(0x2340c4), rgb(0x172788), 60, 8, 18};
 inline constexpr Plate kWell = flat(rgb(0x0f1a66, 0.62f), rgb(0x0f1a66, 0.45f), 34);
-inline constexpr Plate kGlass{.top = rgb(0x1b2668, 0.86f), .bottom = rgb(0x121a4e, 0.86f), .outline = 4, .rim = 0.22f};
+inline constexpr Plate kGlass{
+    .top = rgb(0x1b2668, 0.86f), .bottom = rgb(0x121a4e, 0.86f), .outline = 4, .rim = 0.22f};
 
 inline constexpr TextStyle kLabel{.outlineColor = kInk, .outline = 0.09f, .shadow = 0.05f, .tracking = 0.03f};
 inline constexpr TextStyle kGloss{.outlineColor = kInk, .outline = 0.11f, .shadow = 0.04f, .tracking = 0.06f};
-inline constexpr TextStyle kNumeral{
-    .bottom = rgb(0xd2e6ff), .outlineColor = kInk, .outline = 0.085f, .shadow = 0.06f, .slant = 0.21f, .tracking = 0.01f};
+inline constexpr TextStyle kNumeral{.bottom = rgb(0xd2e6ff),
+                                    .outlineColor = kInk,
+                                    .outline = 0.085f,
+                                    .shadow = 0.06f,
+                                    .slant = 0.21f,
+                                    .tracking = 0.01f};
 inline constexpr TextStyle kGoldNumeral{rgb(0xfff78a), rgb(0xffa514), kInk, 0.085f, 0.06f, 0.21f, 0.01f};
 inline constexpr TextStyle kQuiet{.top = rgb(0xb4ccff), .bottom = rgb(0xb4ccff), .tracking = 0.05f};
 inline constexpr TextStyle kOnWhite{.top = kInk, .bottom = kInk, .tracking = 0.02f};

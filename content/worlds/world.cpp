@@ -16,7 +16,8 @@ engine::Template world(const Course& course) {
     air.seed = course.mapIndex() + 1;
     air.sunDirection = worlds::yaw(kSunBearings[site.variant % kSunBearings.size()]) * air.sunDirection;
 
-    for (const auto build : {worlds::deck, worlds::furniture, worlds::venues, worlds::terrain, worlds::scenery, worlds::skyline}) {
+    for (const auto build : {worlds::deck, worlds::furniture, worlds::venues, worlds::terrain,
+                             worlds::scenery, worlds::skyline}) {
         root.addChild(build(site));
     }
     return root;

@@ -97,7 +97,10 @@ void UIGameMenuPanel::MainMenuGet() {
 }
 
 void UIGameMenuPanel::receive(Gift gift) {
-    addTo(gift.goods == Goods::Money ? Int_money : gift.goods == Goods::Shield ? Int_Shield : Int_nitrogen, gift.amount);
+    addTo(gift.goods == Goods::Money    ? Int_money
+          : gift.goods == Goods::Shield ? Int_Shield
+                                        : Int_nitrogen,
+          gift.amount);
 }
 
 void UIGameMenuPanel::startgame() {
@@ -150,8 +153,14 @@ void UIGameMenuPanel::closeSetBut() {
     Set->setActive(false);
 }
 
-void UIGameMenuPanel::switchMusicBut() { flipSwitch(IsBGmusic, MusicK, MusicG); }
-void UIGameMenuPanel::switchVoiceBut() { flipSwitch(Isvoice, VoiceK, VoiceG); }
-void UIGameMenuPanel::switchShakeBut() { flipSwitch(Isshake, ShakeK, ShakeG); }
+void UIGameMenuPanel::switchMusicBut() {
+    flipSwitch(IsBGmusic, MusicK, MusicG);
+}
+void UIGameMenuPanel::switchVoiceBut() {
+    flipSwitch(Isvoice, VoiceK, VoiceG);
+}
+void UIGameMenuPanel::switchShakeBut() {
+    flipSwitch(Isshake, ShakeK, ShakeG);
+}
 
 }  // namespace game

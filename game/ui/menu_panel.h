@@ -1,6 +1,6 @@
-// The main menu, which lies over the live starting grid until the race begins or the garage opens. It shows the
-// counters and drives its three panels: settings (menu_panel.cpp), the daily sign-in (menu_signin.cpp) and the
-// video rewards (menu_rewards.cpp).
+// The main menu, which lies over the live starting grid until the race begins or the garage opens. It shows
+// the counters and drives its three panels: settings (menu_panel.cpp), the daily sign-in (menu_signin.cpp)
+// and the video rewards (menu_rewards.cpp).
 #pragma once
 
 #include <array>

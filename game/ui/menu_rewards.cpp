@@ -70,8 +70,14 @@ void UIGameMenuPanel::videoFailed(const std::string&) {
     ZoltUtils::showMsg(PopupsType::failtoget);
 }
 
-void UIGameMenuPanel::GetmoneyBut() { watchOffer(kMoneyPage, "金钱"); }
-void UIGameMenuPanel::GetShieldBut() { watchOffer(kShieldPage, "护盾"); }
-void UIGameMenuPanel::GetnitrogenBut() { watchOffer(kNitroPage, "氮气"); }
+void UIGameMenuPanel::GetmoneyBut() {
+    watchOffer(kMoneyPage, "金钱");
+}
+void UIGameMenuPanel::GetShieldBut() {
+    watchOffer(kShieldPage, "护盾");
+}
+void UIGameMenuPanel::GetnitrogenBut() {
+    watchOffer(kNitroPage, "氮气");
+}
 
 }  // namespace game

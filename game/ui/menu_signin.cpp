@@ -44,7 +44,8 @@ void UIGameMenuPanel::SigninSet() {
 }
 
 bool UIGameMenuPanel::IsOneDay() const {
-    const bool sameDate = lastDay.year == today.year && lastDay.month == today.month && lastDay.day == today.day;
+    const bool sameDate =
+        lastDay.year == today.year && lastDay.month == today.month && lastDay.day == today.day;
     return !sameDate && lastDay < today;
 }
 

@@ -140,8 +140,11 @@ void UIPlayeGameingPanel::requestNitroVideo() {
         if (panel) panel->setNitro(MenuCounters::Int_nitrogen);
         PlayerModel::Date().Datachange();
     };
-    const auto failed = [](const std::string&) { resumeAfterVideo(); ZoltUtils::showMsg(PopupsType::failtoget); };
-requestVideo({watched, failed});
+    const auto failed = [](const std::string&) {
+        resumeAfterVideo();
+        ZoltUtils::showMsg(PopupsType::failtoget);
+    };
+    requestVideo({watched, failed});
 }
 
 engine::Routine UIPlayeGameingPanel::GameOver() {

@@ -1,5 +1,5 @@
-// The screen of a running race and of its result: readings, the nitro button, the white pulse of a respawn, and
-// at the end the reward, whose taking leads to the next level.
+// The screen of a running race and of its result: readings, the nitro button, the white pulse of a respawn,
+// and at the end the reward, whose taking leads to the next level.
 #pragma once
 
 #include "game/ui/shared_state.h"

@@ -1,6 +1,6 @@
 // The agreement between the screens and their templates: the names that are looked up, where each part lies,
-// and the amounts that are both paid by the game and printed by its content. Lookups by name are global, so no
-// other active object may bear one of these names.
+// and the amounts that are both paid by the game and printed by its content. Lookups by name are global, so
+// no other active object may bear one of these names.
 #pragma once
 
 #include <array>

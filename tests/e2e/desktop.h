@@ -12,8 +12,8 @@
 
 namespace e2e {
 
-/// Polls until `condition` holds. The patience is generous enough for a sanitized game on a busy machine; when it
-/// runs out, that is an Error which names `what`.
+/// Polls until `condition` holds. The patience is generous enough for a sanitized game on a busy machine;
+/// when it runs out, that is an Error which names `what`.
 void await(std::string_view what, const std::function<bool()>& condition);
 
 /// A child process, killed when this object or the test's own process ends.

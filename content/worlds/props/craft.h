@@ -13,7 +13,8 @@ Model airship(Color hull, Color trim, float glow);
 
 Model sailboat(Color sail);
 
-/// Bands of light, one inside the other, that stand upright: a rainbow if `turns` is a half, a ring if it is 1.
+/// Bands of light, one inside the other, that stand upright: a rainbow if `turns` is a half, a ring if it
+/// is 1.
 Model lightArc(const Palette& bands, float turns, int segments);
 
 }  // namespace content::worlds

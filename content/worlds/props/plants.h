@@ -1,5 +1,5 @@
-// Small things that grow on the land and on top of rocks. Each has its origin on the ground and reaches a little
-// below it, so that it can stand on a slope.
+// Small things that grow on the land and on top of rocks. Each has its origin on the ground and reaches a
+// little below it, so that it can stand on a slope.
 #pragma once
 
 #include "content/worlds/model.h"

@@ -4,7 +4,8 @@ namespace content::worlds {
 
 Pose middleOf(const RoadSection& section) {
     const Vec3 across = section.points.back() - section.points.front();
-    return {section.points.front() + across / 2.0f, engine::lookRotation(section.forward, glm::cross(section.forward, across))};
+    return {section.points.front() + across / 2.0f,
+            engine::lookRotation(section.forward, glm::cross(section.forward, across))};
 }
 
 Pose edgeOf(const RoadSection& section, float side) {

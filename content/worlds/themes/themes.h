@@ -23,10 +23,12 @@ Theme volcanoAtDusk();
 Palette colors(std::initializer_list<unsigned> codes);
 
 /// Stacks of several lengths, so that some reach the ground wherever the road is, with each of `crowns`.
-std::vector<Model> stacks(const RockStyle& style, float radius, const std::vector<std::optional<Model>>& crowns);
+std::vector<Model> stacks(const RockStyle& style, float radius,
+                          const std::vector<std::optional<Model>>& crowns);
 
 /// One floating island for each of `crowns`.
-std::vector<Model> isles(const RockStyle& style, float radius, const std::vector<std::optional<Model>>& crowns);
+std::vector<Model> isles(const RockStyle& style, float radius,
+                         const std::vector<std::optional<Model>>& crowns);
 
 std::vector<Model> clouds(Color top, Color base);
 

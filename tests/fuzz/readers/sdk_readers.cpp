@@ -60,7 +60,7 @@ struct StartedSdk {
         scene.create(ZoltConstant::FacadeObject).add<ZoltUtils>();
     }
 
-    /// What the game asks for in a session. None of it may raise, whatever the configuration.
+    /// What the game asks for in a run. None of it may raise, whatever the configuration.
     void play() {
         ZoltAdParame placement;
         ZoltUtils::showPrivacyWidget(&placement);

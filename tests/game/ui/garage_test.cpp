@@ -56,13 +56,17 @@ struct Garage : ScreenTest {
     }
 
     static int stars(SceneObject& row) {
-        return static_cast<int>(std::ranges::count_if(row.children(), [](const auto& slot) { return slot->child(kStar).activeInHierarchy(); }));
+        return static_cast<int>(std::ranges::count_if(
+            row.children(), [](const auto& slot) { return slot->child(kStar).activeInHierarchy(); }));
     }
 };
 
 TEST_F(Garage, APreviewShowsTheItemAndItsFiguresButSavesNothing) {
     enter(0);
-    EXPECT_EQ(marks(kCarGrid) + marks(kWheelGrid) + marks(kPaintGrid), "*......" "*........." "*...........");
+    EXPECT_EQ(marks(kCarGrid) + marks(kWheelGrid) + marks(kPaintGrid),
+              "*......"
+              "*........."
+              "*...........");
     EXPECT_FALSE(offering());
 
     pick(kCarTab, kCarGrid, 3);
@@ -143,7 +147,8 @@ TEST_F(Garage, TheCarOnShowTurnsInPlaceAndTheChoiceGoesOnTheGrid) {
     for (int frame = 0; frame < 90; ++frame) game.frame();
     EXPECT_EQ(shownCar().position(), before.position);
     EXPECT_LT(glm::distance(shownCar().forward(), before.rotation * engine::kRight), 0.001f);
-    shownCar().forEach([](const SceneObject& part) { EXPECT_EQ(part.layer(), layer::kShowroom) << part.path(); });
+    shownCar().forEach(
+        [](const SceneObject& part) { EXPECT_EQ(part.layer(), layer::kShowroom) << part.path(); });
 
     game.tap(kExit);
     game.finishLoading();

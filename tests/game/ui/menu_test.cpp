@@ -36,9 +36,10 @@ TEST_F(Menu, NoTouchOnAPanelTheGarageOrTheLoadingScreenStartsTheRace) {
         }
         game.release();
     };
-    const std::pair<const char*, engine::SceneObject&> panels[] = {{kSettings, settings().child(settings_layout::kClose)},
-                                                                   {kSignin, signin().child(signin_layout::kClose)},
-                                                                   {kNitro, rewards().child(reward_layout::kClose)}};
+    const std::pair<const char*, engine::SceneObject&> panels[] = {
+        {kSettings, settings().child(settings_layout::kClose)},
+        {kSignin, signin().child(signin_layout::kClose)},
+        {kNitro, rewards().child(reward_layout::kClose)}};
     for (const auto& [opener, closer] : panels) {
         game.tap(opener);
         touchCorners();
@@ -67,7 +68,8 @@ TEST_F(Menu, NoTouchOnAPanelTheGarageOrTheLoadingScreenStartsTheRace) {
 }
 
 TEST_F(Menu, EachDoorAsksForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
-    launch(R"("isInterstitial_Set_water": "true", "isInterstitial_sign": true, "isInterstitial_Shop": "true",)");
+    launch(
+        R"("isInterstitial_Set_water": "true", "isInterstitial_sign": true, "isInterstitial_Shop": "true",)");
     game.tap(kSettings);
     game.tap(settings().child(settings_layout::kClose));
     EXPECT_THAT(std::exchange(adverts, {}), ElementsAre("banner 1", "interstitial 2"));
@@ -145,7 +147,8 @@ TEST_F(Rewards, EachOfferPaysOnlyForAWatchedVideo) {
         }
         game.tap(rewards().child(reward_layout::kLeft));
     }
-    EXPECT_THAT((std::array{text(kMoneyText), text(kShieldText), text(kNitroText)}), ElementsAre("200", "2", "4"));
+    EXPECT_THAT((std::array{text(kMoneyText), text(kShieldText), text(kNitroText)}),
+                ElementsAre("200", "2", "4"));
 }
 
 TEST_F(Rewards, NitroThatArrivesDuringTheRaceIsShownAndNotLostAtTheNextBoost) {

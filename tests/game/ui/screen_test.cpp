@@ -31,20 +31,23 @@ private:
 
 void ScreenTest::launch(std::string_view switches) {
     sdk::applyLaunchSettings(
-        {.configText = fmt::format(R"({{"other": {{"jorn_app_id": "test"}}, "test": {{{} "first_show_ad_time": 0}}}})", switches),
+        {.configText = fmt::format(
+             R"({{"other": {{"jorn_app_id": "test"}}, "test": {{{} "first_show_ad_time": 0}}}})", switches),
          .adAgent = [this] { return std::make_unique<NotingAgent>(adverts); }});
     game.launchToMenu();
     adverts.clear();
 }
 
 void ScreenTest::endVideo(bool watched) {
-    sdk::ZoltUtils::instance->rewardVideoAdCallBack(fmt::format(R"({{"code": {}, "msg": "over"}})", watched ? 1 : 0));
+    sdk::ZoltUtils::instance->rewardVideoAdCallBack(
+        fmt::format(R"({{"code": {}, "msg": "over"}})", watched ? 1 : 0));
     game.frame();
 }
 
 ScreenTest::Purse ScreenTest::saved() {
     constexpr int kFirstNitro = 2;
-    return {store().getInt(save_key::kMoney), store().getInt(save_key::kShield), store().getInt(save_key::kNitro, kFirstNitro)};
+    return {store().getInt(save_key::kMoney), store().getInt(save_key::kShield),
+            store().getInt(save_key::kNitro, kFirstNitro)};
 }
 
 int ScreenTest::takePopup() {

@@ -1,5 +1,5 @@
-// The fixture of the screens' tests: the whole game, worked through the pointer, with an advert agent that shows
-// nothing, notes what it is asked for, and leaves each video running until the test ends it.
+// The fixture of the screens' tests: the whole game, worked through the pointer, with an advert agent that
+// shows nothing, notes what it is asked for, and leaves each video running until the test ends it.
 #pragma once
 
 #include "engine/ui/ui_text.h"

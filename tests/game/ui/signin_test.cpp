@@ -33,9 +33,9 @@ struct Signin : ScreenTest {
 };
 
 TEST_F(Signin, SevenDaysPayOnceEachAndEndInAFreeCar) {
-    const std::pair<Purse, const char*> days[] = {{{200, 0, 2}, "x!...."}, {{200, 0, 4}, "xx!..."}, {{200, 2, 4}, "xxx!.."},
-                                                  {{600, 2, 4}, "xxxx!."}, {{600, 2, 8}, "xxxxx!"}, {{600, 6, 8}, "xxxxxx"},
-                                                  {{600, 6, 8}, "xxxxxx"}};
+    const std::pair<Purse, const char*> days[] = {
+        {{200, 0, 2}, "x!...."}, {{200, 0, 4}, "xx!..."}, {{200, 2, 4}, "xxx!.."}, {{600, 2, 4}, "xxxx!."},
+        {{600, 2, 8}, "xxxxx!"}, {{600, 6, 8}, "xxxxxx"}, {{600, 6, 8}, "xxxxxx"}};
     open();
     EXPECT_EQ(marks(), "!.....");
     for (const auto& [purse, row] : days) {
@@ -65,9 +65,9 @@ TEST_F(Signin, SevenDaysPayOnceEachAndEndInAFreeCar) {
 TEST_F(Signin, ADayIsACalendarDateAndAnUnreadableOneWasNeverClaimed) {
     store().setString(UIGameMenuPanel::SignDataPrefs, "the day before yesterday");
     open();
-    const std::pair<engine::DateTime, bool> attempts[] = {{{2031, 12, 31, 23, 59}, true}, {{2032, 1, 1, 0, 1}, true},
-                                                          {{2032, 1, 1, 23, 58}, false}, {{2031, 6, 2, 12}, false},
-                                                          {{2032, 2, 1, 0, 0}, true},    {{2033, 2, 1, 0, 0}, true}};
+    const std::pair<engine::DateTime, bool> attempts[] = {
+        {{2031, 12, 31, 23, 59}, true}, {{2032, 1, 1, 0, 1}, true}, {{2032, 1, 1, 23, 58}, false},
+        {{2031, 6, 2, 12}, false},      {{2032, 2, 1, 0, 0}, true}, {{2033, 2, 1, 0, 0}, true}};
     for (const auto& [time, allowed] : attempts) {
         game.runtime().wallClock.setLocal(time);
         EXPECT_EQ(claim(), allowed ? PopupsType::signin : PopupsType::notsignin) << time.text();
