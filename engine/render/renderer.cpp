@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kAssetsOfAScene = 100;  ///< So many go at once only when the scene changes.
+
 constexpr char kGradientVertex[] = R"(
 out float height;
 
@@ -37,6 +39,14 @@ void keepFrameMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 24 << 20);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+/// When a scene has gone, what it leaves scattered would otherwise lie idle under the next one's large
+/// blocks.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -72,12 +82,12 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
     const auto views =
         overlay.coversScreen ? std::span<const View>() : collector_.collect(scene, surface_.size());
     paint(views, overlay);
-    device_->cache.dropExpired();
     statistics_.residentAssets = device_->cache.size();
 }
 
 void Renderer::paint(std::span<const View> views, const Overlay& overlay) {
     surface_.makeCurrent();
+    if (device_->cache.dropExpired() >= kAssetsOfAScene) returnFreeMemory();
     const glm::ivec2 size = surface_.size();
     glViewport(0, 0, size.x, size.y);
     statistics_ = {overlay.batches().size(), overlay.vertices().size() / 3};

@@ -1,23 +1,27 @@
 #include "engine/render/gl/gpu_cache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <functional>
 
 namespace engine::gl {
 namespace {
 
 using WidePixel = glm::u16vec4;
 
-Image premultiplied(Image image) {
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel.a + 127) / 255;
-    }
-    return image;
+constexpr int kBandRows = 32;
+
+Pixel premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
+    return {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
 }
 
-/// The next mipmap level. A software driver would stall to make it.
-Image halved(const Image& image) {
+/// The next mipmap level, of pixels that have been through `convert`. A software driver would stall to make
+/// it.
+template <class Convert>
+Image halved(const Image& image, Convert convert) {
+    const auto at = [&](int x, int y) { return WidePixel(convert(image.at(x, y))); };
     Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
     for (int y = 0; y < half.height; ++y) {
         const int top = y * image.height / half.height;
@@ -25,12 +29,25 @@ Image halved(const Image& image) {
         for (int x = 0; x < half.width; ++x) {
             const int left = x * image.width / half.width;
             const int right = (x + 1) * image.width / half.width - 1;
-            const WidePixel sum = WidePixel(image.at(left, top)) + WidePixel(image.at(right, top)) +
-                                  WidePixel(image.at(left, bottom)) + WidePixel(image.at(right, bottom));
+            const WidePixel sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
             half.at(x, y) = Pixel((sum + WidePixel(2)) / WidePixel(4));
         }
     }
     return half;
+}
+
+/// A few rows at a time, so that a large picture is never in memory a third time.
+template <class Convert>
+void uploadLevel(GLint level, const Image& image, Convert convert) {
+    std::vector<Pixel> band;
+    for (int top = 0; top < image.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height - top);
+        band.resize(image.width * rows);
+        std::ranges::transform(std::span(image.pixels).subspan(top * image.width, band.size()), band.begin(),
+                               convert);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
 }
 
 void upload(const Texture& texture) {
@@ -40,12 +57,14 @@ void upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 
-    Image image = premultiplied(texture.image);
-    for (GLint level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-        if (!texture.mipmaps || image.pixels.size() <= 1) break;
-        image = halved(image);
+    const Image& image = texture.image;
+    const int levels = texture.mipmaps ? std::bit_width<unsigned>(std::max(image.width, image.height)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    uploadLevel(0, image, premultiplied);
+    Image smaller;
+    for (GLint level = 1; level < levels; ++level) {
+        smaller = level == 1 ? halved(image, premultiplied) : halved(smaller, std::identity());
+        uploadLevel(level, smaller, std::identity());
     }
 }
 
@@ -72,27 +91,20 @@ void VertexBuffer::fill(std::span<const Vertex> vertices, GLenum usage) {
 }
 
 void GpuCache::bind(const Ref<Mesh>& mesh) {
-    MeshCopy& copy = meshes_[mesh.get()];
-    copy.vertices.bind();
-    if (copy.source.expired()) {
-        copy.source = mesh;
-        copy.vertices.fill(mesh->vertices(), GL_STATIC_DRAW);
-    }
+    const auto [entry, fresh] = meshes_.try_emplace(mesh.get(), mesh);
+    entry->second.vertices.bind();
+    if (fresh) entry->second.vertices.fill(mesh->vertices(), GL_STATIC_DRAW);
 }
 
 void GpuCache::bind(const Ref<Texture>& texture) {
-    TextureCopy& copy = textures_[texture.get()];
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.source.expired()) {
-        copy.source = texture;
-        upload(*texture);
-    }
+    const auto [entry, fresh] = textures_.try_emplace(texture.get(), texture);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    if (fresh) upload(*texture);
 }
 
-void GpuCache::dropExpired() {
+std::size_t GpuCache::dropExpired() {
     const auto expired = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(meshes_, expired);
-    std::erase_if(textures_, expired);
+    return std::erase_if(meshes_, expired) + std::erase_if(textures_, expired);
 }
 
 }  // namespace engine::gl

@@ -32,7 +32,9 @@ public:
     /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
     void bind(const Ref<Texture>& texture);
 
-    void dropExpired();
+    /// Returns how many copies it freed. Call it before each frame: a new asset may have an old one's
+    /// address.
+    std::size_t dropExpired();
     std::size_t size() const { return meshes_.size() + textures_.size(); }
 
 private:
