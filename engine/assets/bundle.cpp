@@ -26,6 +26,7 @@ void BundleIndex::describe(Archive& archive) {
 Bundle::Bundle(const std::filesystem::path& file) : zip_(std::make_unique<ZipReader>(file)) {
     const Bytes bytes = zip_->read(kIndexEntry);
     Archive(bytes, AssetResolver())(index_);
+    index_.entries.shrink_to_fit();
     for (AssetId id = 1; id <= index_.entries.size(); ++id) zip_->verify(entryName(id));
     decoded_.resize(index_.entries.size());
 }

@@ -6,10 +6,12 @@
 #include <ctime>
 
 #include "engine/core/error.h"
+#include "engine/core/heap.h"
 
 namespace engine {
 namespace {
 
+constexpr std::size_t kLargeEntry = 2 << 20;
 constexpr std::size_t kLargestEntry = 64 << 20;
 constexpr zip_uint32_t kCompressionLevel = 6;
 
@@ -56,6 +58,7 @@ std::vector<std::uint8_t> ZipReader::read(const std::string& entry) {
     std::vector<std::uint8_t> bytes;
     zip_stat_t stated;
     if (zip_stat(archive_.get(), entry.c_str(), 0, &stated) == 0 && stated.size <= kLargestEntry) {
+        if (stated.size >= kLargeEntry) returnFreedMemory();
         bytes.reserve(stated.size);
     }
     stream(entry, [&](auto chunk) { bytes.insert(bytes.end(), chunk.begin(), chunk.end()); });

@@ -154,7 +154,8 @@ void registerAudioComponents() {
 Audio::Audio(AudioOutput output) {
     if (output == AudioOutput::None) return;
     const bool loopback = output == AudioOutput::Loopback;
-    std::vector<ALCint> settings{ALC_MONO_SOURCES, kVoiceCount, ALC_OUTPUT_LIMITER_SOFT, !loopback};
+    std::vector<ALCint> settings{ALC_MONO_SOURCES,        kVoiceCount, ALC_MAX_AUXILIARY_SENDS, 0,
+                                 ALC_OUTPUT_LIMITER_SOFT, !loopback};
     if (loopback) {
         settings.insert(settings.end(), {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT,
                                          ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});

@@ -1,9 +1,8 @@
 #include "engine/render/renderer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
+#include "engine/core/heap.h"
 #include "engine/render/gl/multisample_target.h"
 #include "engine/render/gl/overlay_painter.h"
 #include "engine/render/gl/view_painter.h"
@@ -11,8 +10,6 @@
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kAssetsOfAScene = 100;  ///< So many go at once only when the scene changes.
 
 constexpr char kGradientVertex[] = R"(
 out float height;
@@ -33,23 +30,6 @@ void main() {
 }
 )";
 
-/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time,
-/// only to fault them in again, was measured to double the cost of a busy frame.
-void keepFrameMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 24 << 20);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
-/// When a scene has gone, what it leaves scattered would otherwise lie idle under the next one's large
-/// blocks.
-void returnFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 /// Light that was added where nothing hid the background becomes as opaque as it is bright.
 Pixel unpremultiplied(Pixel pixel) {
     const int opacity = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
@@ -69,7 +49,7 @@ struct Renderer::Device {
 };
 
 Renderer::Renderer(Surface& surface) : surface_(surface) {
-    keepFrameMemory();
+    keepFreedMemory();
     surface_.makeCurrent();
     device_ = std::make_unique<Device>();
 }
@@ -87,7 +67,7 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
 
 void Renderer::paint(std::span<const View> views, const Overlay& overlay) {
     surface_.makeCurrent();
-    if (device_->cache.dropExpired() >= kAssetsOfAScene) returnFreeMemory();
+    device_->cache.dropExpired();
     const glm::ivec2 size = surface_.size();
     glViewport(0, 0, size.x, size.y);
     statistics_ = {overlay.batches().size(), overlay.vertices().size() / 3};
@@ -122,6 +102,7 @@ bool Renderer::warmUp() {
     if (!frame) return false;
     ++warmedUp_;
     paint(frame->views, frame->overlay);
+    if (!warmUpFrame(warmedUp_)) glReleaseShaderCompiler();  // It holds several megabytes.
     return true;
 }
 

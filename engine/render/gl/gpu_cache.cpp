@@ -102,9 +102,10 @@ void GpuCache::bind(const Ref<Texture>& texture) {
     if (fresh) upload(*texture);
 }
 
-std::size_t GpuCache::dropExpired() {
+void GpuCache::dropExpired() {
     const auto expired = [](const auto& entry) { return entry.second.source.expired(); };
-    return std::erase_if(meshes_, expired) + std::erase_if(textures_, expired);
+    std::erase_if(meshes_, expired);
+    std::erase_if(textures_, expired);
 }
 
 }  // namespace engine::gl

@@ -32,9 +32,8 @@ public:
     /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
     void bind(const Ref<Texture>& texture);
 
-    /// Returns how many copies it freed. Call it before each frame: a new asset may have an old one's
-    /// address.
-    std::size_t dropExpired();
+    /// Call it before each frame: a new asset may have the address of one that has gone.
+    void dropExpired();
     std::size_t size() const { return meshes_.size() + textures_.size(); }
 
 private:

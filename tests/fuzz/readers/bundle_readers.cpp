@@ -8,6 +8,7 @@
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/render/collector.h"
+#include "engine/render/triangle_sieve.h"
 #include "engine/runtime.h"
 #include "game/data/data_assets.h"
 #include "game/launch/game_lanch.h"
@@ -68,6 +69,7 @@ void play(Template object, const Ref<Font>& font) {
     UiSystem ui;
     Scene scene;
     Collector collector;
+    TriangleSieve sieve;
     Overlay overlay;
     if (font) resources.put(kDefaultFont, font);
     scene.screenSize = {135, 240};
@@ -82,7 +84,12 @@ void play(Template object, const Ref<Font>& font) {
         audio.update(kFrameSeconds);
         audio.record(32);
         ui.draw(overlay);
-        collector.collect(scene, scene.screenSize);
+        for (const View& view : collector.collect(scene, scene.screenSize)) {
+            sieve.begin(view);
+            for (const Draw& draw : view.draws) {
+                if (draw.mesh) sieve.sift(draw);
+            }
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/file.h"
 #include "engine/platform/window.h"
+#include "game/data/player_model.h"
 #include "game/launch/load_ab_controller.h"
 #include "game/race/player_move.h"
 #include "tools/playtest/commands/child_process.h"
@@ -20,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 using Figures = std::vector<double>;
 
 constexpr glm::ivec2 kWindowSize{540, 960};
+constexpr int kNitros = 3;
 constexpr int kStarts = 7;
 constexpr int kFramesPerBlock = 120;  ///< Race frames between two short blocks of floor frames.
 constexpr int kFloorFramesPerBlock = 20;
@@ -108,7 +111,8 @@ Figures raceFrames(int level) {
     Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
     game.setLevel(level);
     game.giveCar(3);
-    game.runtime().store.setInt("shield", 1);
+    game.runtime().store.setInt(game::save_key::kShield, 1);
+    game.runtime().store.setInt(game::save_key::kNitro, kNitros);
 
     Figures race, floor;
     Clock::time_point frameStart;
@@ -173,6 +177,7 @@ double installedMiB() {
 }  // namespace
 
 int bench(const BenchOptions& options) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // Mixes as a sound card would, even on a machine that has none.
     for (int level : options.levels) {
         const Figures ms = inChild([level] { return raceFrames(level); });
         fmt::print(
