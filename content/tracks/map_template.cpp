@@ -2,6 +2,7 @@
 
 #include "content/tracks/course.h"
 #include "content/tracks/explosives.h"
+#include "content/tracks/spine.h"
 #include "content/worlds/world.h"
 #include "engine/physics/collider.h"
 #include "game/race/camera_clearance.h"
@@ -19,9 +20,8 @@ constexpr engine::Vec3 kExplosiveSize{1.3f, 1.8f,
                                       1.3f};  ///< A little smaller than it looks, in the player's favour.
 
 constexpr float kCameraHeight = 6;
-constexpr float kCameraMargin = 1.5f;
-constexpr float kOtherStretch = 120;  ///< Along the road.
-constexpr float kBridgeSpan = 26;
+constexpr float kDuckedHeight = 1.6f;  ///< Just over a car's roof: any bridge that lets a car through.
+constexpr float kOtherStretch = 120;   ///< Along the road.
 constexpr float kBridgeHalfWidth = 7;
 
 Template slots(std::string name, const Course& course, engine::Pose (Course::*slotPose)(int) const) {
@@ -69,24 +69,19 @@ Template explosives(const Course& course) {
     return group;
 }
 
-/// The least and the greatest height at which another stretch of the road lies over `section`, if one does.
-std::optional<engine::Vec2> overhead(const Course& course, const RoadSection& section) {
-    std::optional<engine::Vec2> heights;
+/// The least height at which another stretch of the road lies over `section`.
+float headroom(const Course& course, const RoadSection& section) {
+    float least = std::numeric_limits<float>::max();
     for (const RoadSection& other : course.sections()) {
-        if (std::abs(other.distance - section.distance) < kOtherStretch ||
-            glm::distance(other.centre, section.centre) > kBridgeSpan)
-            continue;
+        if (std::abs(other.distance - section.distance) < kOtherStretch) continue;
         for (const engine::Vec3& point : other.points) {
             const engine::Vec3 place =
                 (point - section.centre) * glm::mat3(section.right, section.up, section.forward);
-            if (place.y < 1 || place.x < section.leftEdge || place.x > section.rightEdge ||
-                std::abs(place.z) > kBridgeSpan / 2)
-                continue;
-            const engine::Vec2 known = heights.value_or(engine::Vec2(place.y));
-            heights = {std::min(known.x, place.y), std::max(known.y, place.y)};
+            const bool over = place.y > 1 && place.x > section.leftEdge && place.x < section.rightEdge;
+            if (over && std::abs(place.z) < kSpineStep) least = std::min(least, place.y);
         }
     }
-    return heights;
+    return least;
 }
 
 Template cameraClearances(const Course& course) {
@@ -94,14 +89,10 @@ Template cameraClearances(const Course& course) {
     float clearFrom = 0;
     for (const RoadSection& section : course.sections()) {
         if (section.distance < clearFrom || section.distance > course.finishLine()) continue;
-        if (const auto first = overhead(course, section); !first || first->x > kCameraHeight) continue;
-
-        // The bridge has only just come into reach, so its middle lies half a span on.
-        const RoadSection& below = course.sectionNear(section.distance + kBridgeSpan / 2 + kBridgeHalfWidth);
+        if (headroom(course, section) > kCameraHeight) continue;
         Template& zone = group.addChild("low bridge");
-        zone.pose = course.surface(below.distance, 0);
-        zone.add<game::CameraClearance>().lift =
-            overhead(course, below).value().y + kCameraMargin - kCameraHeight;
+        zone.pose = course.surface(section.distance + kBridgeHalfWidth, 0);
+        zone.add<game::CameraClearance>().drop = kCameraHeight - kDuckedHeight;
         clearFrom = section.distance + kOtherStretch;
     }
     return group;

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-constexpr float kFullLiftWithin = 20;
-constexpr float kNoLiftBeyond = 65;
+constexpr float kFullDropWithin = 18;
+constexpr float kNoDropBeyond = 70;
 constexpr float kSameWay = 0.5f;  ///< Cosine: the camera that crosses on the bridge is left alone.
 
 }  // namespace
@@ -19,11 +19,11 @@ void CameraClearance::onFixedStep() {
         engine::SceneObject& camera = follower.object();
         if (glm::dot(camera.forward(), object().forward()) < kSameWay) continue;
         const float away = glm::distance(camera.position(), object().position());
-        const float wanted = lift * (1 - glm::smoothstep(kFullLiftWithin, kNoLiftBeyond, away));
+        const float wanted = drop * (1 - glm::smoothstep(kFullDropWithin, kNoDropBeyond, away));
 
         // The nudge that the follower's easing balances at that height.
         const float easing = engine::kFixedStep * follower.smoothSpeed;
-        camera.setPosition(camera.position() + object().up() * (wanted * easing / (1 - easing)));
+        camera.setPosition(camera.position() - object().up() * (wanted * easing / (1 - easing)));
     }
 }
 

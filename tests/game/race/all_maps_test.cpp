@@ -10,8 +10,6 @@ namespace {
 
 using playtest::DriverKind;
 
-constexpr int kLowBridgeLevel = 27;  ///< The car goes under a bridge that the camera goes over.
-
 struct SeriesTest : GameTest {
     /// From the loading screen that a launch or an earlier race has left.
     playtest::RaceResult race(int level, int car, DriverKind kind) {
@@ -40,7 +38,7 @@ TEST_P(EveryMap, CanBeRacedCleanlyInTheSlowestAndTheFastestCar) {
         EXPECT_LT(figures.stepsNoseAstray, figures.racingSteps / 100);
         EXPECT_EQ(figures.stepsOutOfView, 0);
         EXPECT_EQ(figures.passesThroughRoad, 0);
-        EXPECT_LE(figures.stepsBehindRoad, GetParam() == kLowBridgeLevel ? 60 : 0);
+        EXPECT_EQ(figures.stepsBehindRoad, 0);
         EXPECT_LT(figures.fastestCameraTurn, 6);
         EXPECT_LT(figures.worstParking, 2.5f);
         EXPECT_LT(figures.shoving, 0.25f);
