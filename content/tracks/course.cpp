@@ -250,7 +250,7 @@ Pose Course::surface(float distance, float offset) const {
 
 Pose Course::startSlot(int slot) const {
     // Staggered, so that the camera behind the player sees every rival.
-    constexpr std::array<int, game::kCarCount> kLanes{1, 3, 0, 2, 1, 3};
+    constexpr std::array<int, game::kCarCount> kLanes{1, 2, 0, 3, 1, 2};
     return surface(static_cast<float>(slot) * kGridRow - kGridDepth,
                    sectionNear(0).lanes[engine::at(kLanes, slot)]);
 }
