@@ -1,43 +1,24 @@
-// Guards how the screens look. After a change that is meant, renew the pictures with
-//
-//     FOURLANE_RENEW_PICTURES=1 ctest --test-dir build -R Look
-//
-// and look at them before committing.
-
-#include <cstdlib>
+// Guards how the screens look.
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "sdk/core/zolt_utils.h"
 #include "tests/game/ui/screen_test.h"
+#include "tests/support/reference_picture.h"
 
 namespace game {
 namespace {
 
-using engine::Image;
 using engine::Rect;
 
 struct Look : ScreenTest {
     /// Compares the UI alone, at a third of its size, with the picture of that name.
     void expectPicture(const std::string& name) {
-        constexpr float kNoticeable = 0.1f;  // In any channel.
-        constexpr int kStrayPixels = 20;
+        constexpr double kStrayPixels = 20.0 / (180 * 320);
 
         game.run(1);
         game.scene().find(scene_name::kCamera).get<engine::Camera>().setEnabled(false);
-        const Image drawn = game.screenshot().shrunk(180, 320);
-        const std::string file = FOURLANE_SOURCE_DIR "/tests/game/ui/pictures/" + name + ".png";
-        if (std::getenv("FOURLANE_RENEW_PICTURES")) drawn.savePng(file);
-
-        const Image expected = Image::loadPng(file);
-        ASSERT_EQ(expected.pixels.size(), drawn.pixels.size());
-        int different = 0;
-        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-            const engine::Color error =
-                glm::abs(engine::toColor(drawn.pixels[i]) - engine::toColor(expected.pixels[i]));
-            different += std::max({error.r, error.g, error.b}) > kNoticeable;
-        }
-        EXPECT_LE(different, kStrayPixels) << name;
+        EXPECT_TRUE(matchesReference(game.screenshot().shrunk(180, 320), "screen_" + name, kStrayPixels));
     }
 
     /// In each shape of window, every shown button of `part` is whole on the screen and gets its own touches.
@@ -62,7 +43,7 @@ struct Look : ScreenTest {
     }
 };
 
-TEST_F(Look, TheScreensMatchTheirPictures) {
+TEST_F(Look, TheScreensMatchTheirReferences) {
     store().setInt(save_key::kVibration, 0);
     launch();
     expectPicture("menu");
