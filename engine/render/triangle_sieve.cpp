@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// In samples. A smaller triangle takes longer to note down than it is likely to save.
-constexpr float kLeastCoverArea = 12;
+constexpr float kLeastCoverArea = 20;
 
 Vec3 projected(Vec4 point) {
     const float nearness = 1 / point.w;
@@ -18,12 +18,9 @@ Vec4 transformed(const Mat4& matrix, Vec3 point) {
     return matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
 }
 
-/// Holds for corners behind the camera too.
-bool clockwise(const std::array<Vec4, 3>& corners) {
-    const auto ray = [&](int corner) {
-        return Vec3(corners[corner].x, corners[corner].y, corners[corner].w);
-    };
-    return glm::dot(glm::cross(ray(1) - ray(0), ray(2) - ray(0)), ray(0)) < 0;
+/// Negative if the corners run anticlockwise.
+float areaOf(const Occlusion::Triangle& corners) {
+    return glm::cross(corners[2] - corners[0], corners[1] - corners[0]).z / 2;
 }
 
 }  // namespace
@@ -39,28 +36,37 @@ void TriangleSieve::begin(const View& view) {
     backdrop_ = {screenFromClip * view.clipFromBackdrop * scale, view.farPlane, View::kBackdropFar * scale};
 }
 
-std::span<const std::uint32_t> TriangleSieve::sift(const Draw& draw) {
+// Flattened, because this loop is a third of what the main thread does in a frame.
+[[gnu::flatten]] std::span<const std::uint32_t> TriangleSieve::sift(const Draw& draw) {
     const Space& space = draw.inBackdrop() ? backdrop_ : world_;
     const Mat4 toScreen = space.toScreen * draw.pose.matrix();
     if (hides(draw.mesh->bounds(), toScreen, space)) return {};
 
-    const bool solid = draw.material->blend == Blend::Opaque && draw.pass != Draw::Pass::Sky;
-    const bool mirrored = draw.mirrored();
+    const Faces faces{.front = !draw.mirrored() || draw.material->twoSided,
+                      .back = draw.mirrored() || draw.material->twoSided,
+                      .solid = draw.material->blend == Blend::Opaque && draw.pass != Draw::Pass::Sky};
     const std::span vertices(draw.mesh->vertices());
     const std::span indices(draw.mesh->indicesAt(draw.level));
-    kept_.clear();
+    points_.resize(std::max(points_.size(), vertices.size()));
+    kept_.resize(std::max(kept_.size(), indices.size()));
+    std::ranges::transform(vertices, points_.begin(), [&](const Vertex& vertex) {
+        const Vec4 point = transformed(toScreen, vertex.position);
+        return point.w >= space.nearest && point.w < space.farthest ? projected(point) : Vec3(0);
+    });
+
+    auto end = kept_.begin();
     for (std::size_t first = 0; first < indices.size(); first += 3) {
-        const auto at = [&](int corner) {
-            return transformed(toScreen, vertices[indices[first + corner]].position);
+        const auto corners = indices.subspan(first).first<3>();
+        const Occlusion::Triangle triangle{points_[corners[0]], points_[corners[1]], points_[corners[2]]};
+        const auto placed = [&](int corner) {
+            return transformed(toScreen, vertices[corners[corner]].position);
         };
-        std::array corners{at(0), at(1), at(2)};
-        const bool turned = !clockwise(corners);
-        if (turned != mirrored && !draw.material->twoSided) continue;
-        if (turned) std::swap(corners[1], corners[2]);
-        if (!shows(corners, space, solid)) continue;
-        for (int corner = 0; corner < 3; ++corner) kept_.push_back(indices[first + corner]);
+        const bool whole = triangle[0].z > 0 && triangle[1].z > 0 && triangle[2].z > 0;
+        if (whole ? shows(triangle, faces) : showsInPart({placed(0), placed(1), placed(2)}, space, faces)) {
+            for (const std::uint32_t corner : corners) *end++ = corner;
+        }
     }
-    return kept_;
+    return {kept_.begin(), end};
 }
 
 bool TriangleSieve::hides(const Bounds& bounds, const Mat4& toScreen, const Space& space) const {
@@ -76,11 +82,8 @@ bool TriangleSieve::hides(const Bounds& bounds, const Mat4& toScreen, const Spac
     return occlusion_.hides(low, high);
 }
 
-bool TriangleSieve::shows(const std::array<Vec4, 3>& corners, const Space& space, bool solid) {
-    const auto& [a, b, c] = corners;
-    const bool covers = solid && std::max({a.w, b.w, c.w}) < space.farthest;
-    if (std::min({a.w, b.w, c.w}) >= space.nearest)
-        return shows({projected(a), projected(b), projected(c)}, covers);
+bool TriangleSieve::showsInPart(const std::array<Vec4, 3>& corners, const Space& space, Faces faces) {
+    if (std::max({corners[0].w, corners[1].w, corners[2].w}) >= space.farthest) faces.solid = false;
 
     // Cutting off what is nearer than the near plane leaves nothing, a triangle or a quad.
     std::array<Vec3, 4> left;
@@ -94,14 +97,16 @@ bool TriangleSieve::shows(const std::array<Vec4, 3>& corners, const Space& space
     }
     bool seen = false;
     for (std::size_t corner = 2; corner < count; ++corner)
-        seen |= shows({left[0], left[corner - 1], left[corner]}, covers);
+        seen |= shows({left[0], left[corner - 1], left[corner]}, faces);
     return seen;
 }
 
-bool TriangleSieve::shows(const Occlusion::Triangle& triangle, bool covers) {
+bool TriangleSieve::shows(Occlusion::Triangle triangle, Faces faces) {
+    const float area = areaOf(triangle);
+    if (!(area > 0 ? faces.front : faces.back)) return false;
+    if (area < 0) std::swap(triangle[1], triangle[2]);
     if (occlusion_.hides(triangle)) return false;
-    const float area = glm::cross(triangle[2] - triangle[0], triangle[1] - triangle[0]).z / 2;
-    if (covers && area >= kLeastCoverArea) occlusion_.cover(triangle);
+    if (faces.solid && std::abs(area) >= kLeastCoverArea) occlusion_.cover(triangle);
     return true;
 }
 

@@ -26,13 +26,23 @@ private:
         float farthest = 0;
     };
 
+    /// Which of a mesh's triangles are drawn, and whether they hide what is behind them.
+    struct Faces {
+        bool front;  ///< Those that run clockwise on the screen.
+        bool back;
+        bool solid;
+    };
+
     bool hides(const Bounds& bounds, const Mat4& toScreen, const Space& space) const;
-    bool shows(const std::array<Vec4, 3>& corners, const Space& space, bool solid);
-    bool shows(const Occlusion::Triangle& triangle, bool covers);
+    bool shows(Occlusion::Triangle triangle, Faces faces);
+
+    /// For a triangle that reaches past the near or the far plane.
+    bool showsInPart(const std::array<Vec4, 3>& corners, const Space& space, Faces faces);
 
     Occlusion occlusion_;
     Space world_;
     Space backdrop_;
+    std::vector<Vec3> points_;  ///< Of the vertices; all 0 for one that is too near or too far.
     std::vector<std::uint32_t> kept_;
 };
 
