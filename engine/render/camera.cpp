@@ -22,7 +22,7 @@ void Camera::describe(Archive& archive) {
     archive(fieldOfView, nearPlane, farPlane, layers, order, clear, clearColor, atmosphere, minAspect, detail,
             lensShift);
     archive.require(nearPlane > 0 && nearPlane < farPlane, "a camera's planes are out of order");
-    archive.require(clear <= Clear::Nothing, "a camera clears in an unknown way");
+    archive.require(clear <= Clear::Color, "a camera clears in an unknown way");
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Shows the scene from its object, looking along the object's forward axis. Every camera fills the screen;
-// they draw in rising `order`, so one that clears hides all before it, and those are not drawn at all.
+// Shows the scene from its object, looking along the object's forward axis. Every camera fills the screen,
+// so only the one of the highest `order` is drawn.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,7 @@ public:
 
     enum class Clear : std::uint8_t {
         Sky,
-        Color,    ///< To `clearColor`, which may be transparent in a picture that is taken off screen.
-        Nothing,  ///< Draws in front of what earlier cameras drew.
+        Color,  ///< To `clearColor`, which may be transparent in a picture that is taken off screen.
     };
 
     float fieldOfView = 60;  ///< Degrees from the bottom of the screen to its top.

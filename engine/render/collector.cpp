@@ -18,16 +18,13 @@ bool sees(const Camera& camera, const Component& component) {
     return (camera.layers & layerMask(component.object().layer())) != 0;
 }
 
-/// In the order of drawing, from the last one that clears.
-std::vector<const Camera*> showingCameras(Scene& scene) {
-    std::vector<const Camera*> cameras;
-    for (const Camera& camera : scene.running<Camera>()) cameras.push_back(&camera);
-    std::ranges::stable_sort(cameras, {}, &Camera::order);
-    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* each) {
-        return each->clear != Camera::Clear::Nothing;
-    });
-    if (covering != cameras.rend()) cameras.erase(cameras.begin(), covering.base() - 1);
-    return cameras;
+/// Among equals, the one that was enabled last.
+const Camera* showingCamera(Scene& scene) {
+    const Camera* showing = nullptr;
+    for (const Camera& camera : scene.running<Camera>()) {
+        if (!showing || camera.order >= showing->order) showing = &camera;
+    }
+    return showing;
 }
 
 Atmosphere atmosphereFor(Scene& scene, const Camera& camera) {
@@ -107,14 +104,14 @@ public:
                              [&](const Draw& each) { return backdrop.touches(each.mesh->bounds()); });
     }
 
-    void addEffects() {
+    void addParticles() {
         for (ParticleSystem& each : scene_.running<ParticleSystem>()) {
-            if (each.material && sees(camera_, each)) addEffect(each, Color(1));
-        }
-        for (Trail& each : scene_.running<Trail>()) {
-            const auto* lender = each.object().tryGet<MeshRenderer>();
-            if (!each.material || !sees(camera_, each) || (lender && !lender->enabled())) continue;
-            addEffect(each, lender ? lender->tint : Color(1));
+            if (!each.material || !sees(camera_, each)) continue;
+            const Pose pose = poseOf(each.object());
+            const std::size_t first = view_.sprites.vertices().size();
+            each.advance(view_.time, pose);
+            each.addSprites(eye_, view_.sprites);
+            addSpriteDraw(each.material, first, pose.position);
         }
     }
 
@@ -124,28 +121,20 @@ public:
             guarded(each.object(), [&] {
                 const Pose pose = poseOf(each.object());
                 const std::size_t first = view_.sprites.vertices().size();
-                addSpriteDraw(each.addSprites(pose, eye_, view_.sprites), first, pose.position, Color(1));
+                addSpriteDraw(each.addSprites(pose, eye_, view_.sprites), first, pose.position);
             });
         }
     }
 
 private:
-    template <class Effect>
-    void addEffect(Effect& effect, Color tint) {
-        const Pose pose = poseOf(effect.object());
-        const std::size_t first = view_.sprites.vertices().size();
-        effect.advance(view_.time, pose);
-        effect.addSprites(eye_, view_.sprites);
-        addSpriteDraw(effect.material, first, pose.position, tint);
-    }
-
     /// Draws the sprites that were added from vertex `first` on.
-    void addSpriteDraw(const Ref<Material>& material, std::size_t first, Vec3 place, Color tint) {
+    void addSpriteDraw(const Ref<Material>& material, std::size_t first, Vec3 place) {
         const std::size_t count = view_.sprites.vertices().size() - first;
         const float distance = glm::distance(place, eye_.position);
         if (count == 0 || !(distance < camera_.farPlane)) return;
         const Draw::Pass pass = material->blend == Blend::Opaque ? Draw::Pass::Solid : Draw::Pass::Blended;
-        view_.draws.push_back({pass, material, nullptr, first, count, Pose{-eye_.position}, tint, distance});
+        view_.draws.push_back(
+            {pass, material, nullptr, first, count, Pose{-eye_.position}, Color(1), distance});
     }
 
     /// Where an object is drawn, with its own and its ancestors' decorations.
@@ -172,27 +161,19 @@ private:
 
 }  // namespace
 
-std::span<const View> Collector::collect(Scene& scene, Vec2 screen) {
-    const std::vector<const Camera*> cameras = showingCameras(scene);
-    views_.resize(cameras.size());
-    for (std::size_t index = 0; index < cameras.size(); ++index) {
-        const Camera& camera = *cameras[index];
-        View& view = views_[index];
-        ViewBuilder builder(scene, camera, screen, view);
-        builder.addMeshes();
-        builder.addEffects();
-        builder.addTexts();
-        if (camera.clear == Camera::Clear::Sky) {
-            builder.addSky(skyOf(view.atmosphere));
-        } else if (index == 0 && !view.clearColor) {
-            view.clearColor = Color(0, 0, 0, 1);
-        }
-        std::ranges::stable_sort(view.draws, drawnBefore);
+const View* Collector::collect(Scene& scene, Vec2 screen) {
+    const Camera* camera = showingCamera(scene);
+    if (!camera) return nullptr;
+    ViewBuilder builder(scene, *camera, screen, view_);
+    builder.addMeshes();
+    builder.addParticles();
+    builder.addTexts();
+    if (camera->clear == Camera::Clear::Sky) builder.addSky(skyOf(view_.atmosphere));
+    std::ranges::stable_sort(view_.draws, drawnBefore);
 
-        // Nothing may reach the far plane before it has melted away.
-        view.atmosphere.fogEnd = std::min(view.atmosphere.fogEnd, camera.farPlane);
-    }
-    return views_;
+    // Nothing may reach the far plane before it has melted away.
+    view_.atmosphere.fogEnd = std::min(view_.atmosphere.fogEnd, camera->farPlane);
+    return &view_;
 }
 
 const std::vector<Draw>& Collector::skyOf(const Atmosphere& atmosphere) {

@@ -1,20 +1,17 @@
-// Turns the scene into views. This is the only place where drawing reads the scene, and where the components
+// Turns the scene into a view. This is the only place where drawing reads the scene, and where the components
 // that work only when they are drawn get their turn.
 #pragma once
-
-#include <span>
 
 #include "engine/render/view.h"
 
 namespace engine {
 
-class Camera;
 class Scene;
 
 class Collector {
 public:
-    /// One view for each camera that shows, in the order of drawing. They are good until the next call.
-    std::span<const View> collect(Scene& scene, Vec2 screen);
+    /// Good until the next call; nothing if no camera is running.
+    const View* collect(Scene& scene, Vec2 screen);
 
 private:
     struct Sky {
@@ -24,7 +21,7 @@ private:
 
     const std::vector<Draw>& skyOf(const Atmosphere& atmosphere);
 
-    std::vector<View> views_;
+    View view_;
     std::vector<Sky> skies_;  ///< The last few that were built.
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void registerRenderComponents() {
-    registerComponent<Camera, Decoration, Environment, MeshRenderer, ParticleSystem, Text3D, Trail>();
+    registerComponent<Camera, Decoration, Environment, MeshRenderer, ParticleSystem, Text3D>();
 }
 
 }  // namespace engine

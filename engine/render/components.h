@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text3d.h"
-#include "engine/render/trail.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-// What is drawn flat on top of all cameras: textured, coloured triangles, in the order in which they were
+// What is drawn flat on top of the world: textured, coloured triangles, in the order in which they were
 // added. Positions are pixels from the bottom left corner of the screen; winding does not matter. Edges are
 // not anti-aliased, so a slanted or round outline belongs in the texture's opacity.
 #pragma once
@@ -25,7 +25,7 @@ public:
         std::size_t count = 0;
     };
 
-    /// Set by whoever knows that the overlay hides the whole screen; the cameras are then not drawn.
+    /// Set by whoever knows that the overlay hides the whole screen; the world is then not drawn.
     bool coversScreen = false;
 
     void addTriangles(const Ref<Texture>& texture, std::span<const OverlayVertex> corners);

@@ -110,7 +110,7 @@ void ParticleSystem::spawn(double born, const Stride& stride) {
     particle.velocity = direction * draw(speed);
     if (worldSpace) {
         particle.position = pose_.apply(particle.position) - stride.velocity * age;
-        particle.velocity = pose_.rotation * particle.velocity + stride.velocity * inheritVelocity;
+        particle.velocity = pose_.rotation * particle.velocity;
         particle.facing = pose_.rotation;
     }
     particle.size = draw(size);
@@ -162,7 +162,7 @@ void ParticleSystem::Range::describe(Archive& archive) {
 
 void ParticleSystem::describe(Archive& archive) {
     archive(playbackSpeed, material, delay, burst, rate, duration, repeat);
-    archive(shape, radius, oval, angle, worldSpace, inheritVelocity, lifetime, speed, gravity, drag);
+    archive(shape, radius, oval, angle, worldSpace, lifetime, speed, gravity, drag);
     archive(size, aspect, rotation, spin, flutter, stretch, faceCamera, palette, colorOverLife, sizeOverLife);
     archive.require(shape <= Shape::Ring, "an emitter has an unknown shape");
     archive.require(burst >= 0 && burst <= kMaxParticles, "a burst has too many particles");

@@ -44,10 +44,9 @@ public:
     // Where.
     Shape shape = Shape::Cone;
     float radius = 0;
-    float oval = 1;             ///< The height of a disc or a circle over its width.
-    float angle = 20;           ///< Degrees.
-    bool worldSpace = false;    ///< Particles stay behind when the object moves, instead of moving with it.
-    float inheritVelocity = 0;  ///< In world space: the share of the object's velocity that they start with.
+    float oval = 1;           ///< The height of a disc or a circle over its width.
+    float angle = 20;         ///< Degrees.
+    bool worldSpace = false;  ///< Particles stay behind when the object moves, instead of moving with it.
 
     // How they move.
     Range lifetime{1};  ///< Seconds.

@@ -43,7 +43,7 @@ Pixel unpremultiplied(Pixel pixel) {
 struct Renderer::Device {
     gl::GpuCache cache;
     gl::MultisampleTarget target;
-    gl::ViewPainter views{cache};
+    gl::ViewPainter world{cache};
     gl::OverlayPainter overlay{cache};
     std::optional<gl::Program> gradient;
 };
@@ -59,24 +59,22 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Scene& scene, const Overlay& overlay) {
-    const auto views =
-        overlay.coversScreen ? std::span<const View>() : collector_.collect(scene, surface_.size());
-    paint(views, overlay);
+    paint(overlay.coversScreen ? nullptr : collector_.collect(scene, surface_.size()), overlay);
     statistics_.residentAssets = device_->cache.size();
 }
 
-void Renderer::paint(std::span<const View> views, const Overlay& overlay) {
+void Renderer::paint(const View* view, const Overlay& overlay) {
     surface_.makeCurrent();
     device_->cache.dropExpired();
     const glm::ivec2 size = surface_.size();
     glViewport(0, 0, size.x, size.y);
     statistics_ = {overlay.batches().size(), overlay.vertices().size() / 3};
-    if (views.empty()) {
+    if (!view) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
         device_->target.bind(size);
-        for (const View& view : views) device_->views.paint(view, statistics_);
+        device_->world.paint(*view, statistics_);
         device_->target.resolve();
     }
     device_->overlay.paint(overlay, size);
@@ -101,7 +99,7 @@ bool Renderer::warmUp() {
     const std::optional<WarmUpFrame> frame = warmUpFrame(warmedUp_);
     if (!frame) return false;
     ++warmedUp_;
-    paint(frame->views, frame->overlay);
+    paint(frame->view ? &*frame->view : nullptr, frame->overlay);
     if (!warmUpFrame(warmedUp_)) glReleaseShaderCompiler();  // It holds several megabytes.
     return true;
 }

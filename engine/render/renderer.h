@@ -1,4 +1,4 @@
-// Draws the scene through its cameras, anti-aliased, and an overlay on top, onto a surface that outlives it.
+// Draws the scene through its camera, anti-aliased, and an overlay on top, onto a surface that outlives it.
 //
 //     Offscreen surface({540, 960});
 //     Renderer renderer(surface);
@@ -43,7 +43,7 @@ public:
 private:
     struct Device;
 
-    void paint(std::span<const View> views, const Overlay& overlay);
+    void paint(const View* view, const Overlay& overlay);
 
     Surface& surface_;
     std::unique_ptr<Device> device_;

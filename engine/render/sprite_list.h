@@ -1,4 +1,4 @@
-// Triangles in world space that are made afresh for every frame: particles, trails and text. They are unlit
+// Triangles in world space that are made afresh for every frame: particles and text. They are unlit
 // and two-sided, and each run of them shares a material.
 #pragma once
 

@@ -40,7 +40,7 @@ struct View {
     float nearPlane = 0.5f;
     float farPlane = 2;
 
-    std::optional<Color> clearColor;  ///< Nothing keeps what earlier views drew, or leaves it to the sky.
+    std::optional<Color> clearColor;  ///< Nothing if the sky covers the screen.
     Atmosphere atmosphere;
     double time = 0;  ///< Game seconds.
     std::vector<Draw> draws;

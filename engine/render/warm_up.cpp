@@ -63,7 +63,7 @@ View viewIn(const WorldStyle& style) {
 std::optional<WarmUpFrame> warmUpFrame(std::size_t index) {
     WarmUpFrame frame;
     if (index < std::size(kWorldStyles)) {
-        frame.views.push_back(viewIn(kWorldStyles[index]));
+        frame.view = viewIn(kWorldStyles[index]);
         return frame;
     }
     index -= std::size(kWorldStyles);

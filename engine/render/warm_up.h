@@ -9,7 +9,7 @@
 namespace engine {
 
 struct WarmUpFrame {
-    std::vector<View> views;
+    std::optional<View> view;
     Overlay overlay;
 };
 

@@ -78,26 +78,5 @@ TEST_F(Effects, AParticleDoesNotFillTheScreen) {
     EXPECT_THAT(after(0.1).at(50, 50), Shows(kBlack));
 }
 
-TEST_F(Effects, ATrailFollowsItsRenderersTintAndBreaksAtAJump) {
-    auto& trail = place<Trail>({-4, 0, 5});
-    auto& lender = trail.object().add<MeshRenderer>();
-    trail.material = share(flat(Color(1), Blend::Alpha));
-    trail.width = 1;
-    trail.seconds = 0.25f;
-    lender.tint = kGreen;
-    for (float x = -4; x <= 4; ++x) {
-        trail.object().setPosition({x, 0, 5});
-        after(0.05);
-    }
-    EXPECT_THAT(shot().at(45, 50), Shows(kGreen));
-    EXPECT_THAT(shot().at(35, 50), Shows(kBlack));
-
-    trail.object().setPosition({4, 100, 5});
-    EXPECT_THAT(after(0.05).at(89, 20), Shows(kBlack));
-    EXPECT_THAT(shot().at(70, 50), Shows(kGreen));
-    lender.setEnabled(false);
-    EXPECT_THAT(shot().at(70, 50), Shows(kBlack));
-}
-
 }  // namespace
 }  // namespace engine

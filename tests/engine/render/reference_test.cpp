@@ -80,22 +80,14 @@ TEST_F(Reference, EffectsAtNightUnderAnOverlay) {
     air.horizon = rgb(0x502860);
     air.starCount = 1500;
 
-    auto& sparks = place<ParticleSystem>({-2, 0, 8});
+    auto& sparks = place<ParticleSystem>({0, 0, 5});
     sparks.material = share(flat(rgb(0xff9020), Blend::Additive));
     sparks.shape = ParticleSystem::Shape::Sphere;
     sparks.burst = 40;
     sparks.speed = {2, 6};
     sparks.size = {0.15f};
     sparks.stretch = 0.1f;
-    auto& trail = place<Trail>({0, -2, 8});
-    trail.material = share(flat(Color(1), Blend::Alpha));
-    trail.width = 0.5f;
-    trail.colorOverLife = {rgb(0x40ffff), rgb(0x4040ff, 0)};
-    for (float step = 0; step < 8; ++step) {
-        trail.object().setPosition({step / 2, step * step / 14 - 2, 8});
-        world.runFrame(0.04);
-        renderer.draw(world);
-    }
+    world.runFrame(0.2);
     const Pixel veil{255, 255, 255, 128};
     overlay.addQuad(
         chequer(),

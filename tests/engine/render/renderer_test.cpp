@@ -70,7 +70,7 @@ TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {
     EXPECT_THAT(shot().at(65, 75), Shows(kBlue));
 }
 
-TEST_F(Drawing, ALaterCameraReplacesOrJoinsAnEarlierOne) {
+TEST_F(Drawing, TheCameraOfTheHighestOrderShows) {
     show(flat(kRed), {0, 0, 2});
     show(flat(kGreen)).object().setLayer(5);
     camera.layers = layerMask(0);
@@ -78,13 +78,10 @@ TEST_F(Drawing, ALaterCameraReplacesOrJoinsAnEarlierOne) {
     auto& second = place<Camera>({});
     second.fieldOfView = 90;
     second.layers = layerMask(5);
-    second.clear = Camera::Clear::Nothing;
     EXPECT_THAT(middle(), Shows(kGreen));
-    EXPECT_THAT(shot().at(30, 50), Shows(kRed));
-
-    second.clear = Camera::Clear::Color;
-    EXPECT_THAT(shot().at(30, 50), Shows(kBlack));
-    EXPECT_EQ(renderer.statistics().drawCalls, 1u);
+    EXPECT_THAT(shot().at(30, 50), Not(Shows(kRed)));
+    second.order = -2;
+    EXPECT_THAT(middle(), Shows(kRed));
 }
 
 TEST_F(Drawing, FogMeltsIntoTheSkyAndTheBackdropStaysBehindAndFollows) {

@@ -84,11 +84,11 @@ void play(Template object, const Ref<Font>& font) {
         audio.update(kFrameSeconds);
         audio.record(32);
         ui.draw(overlay);
-        for (const View& view : collector.collect(scene, scene.screenSize)) {
-            sieve.begin(view);
-            for (const Draw& draw : view.draws) {
-                if (draw.mesh) sieve.sift(draw);
-            }
+        const View* view = collector.collect(scene, scene.screenSize);
+        if (!view) continue;
+        sieve.begin(*view);
+        for (const Draw& draw : view->draws) {
+            if (draw.mesh) sieve.sift(draw);
         }
     }
 }

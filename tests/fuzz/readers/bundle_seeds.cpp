@@ -74,13 +74,13 @@ Template scenery() {
 }
 
 Template effects() {
-    Template exhaust = holding<ParticleSystem, Trail>();
+    Template exhaust = holding<ParticleSystem>();
     auto& sparks = exhaust.get<ParticleSystem>();
-    sparks.material = exhaust.get<Trail>().material = material();
+    sparks.material = material();
     sparks.burst = 2;
     sparks.rate = 100;
     sparks.repeat = 0.01f;
-    sparks.palette = sparks.colorOverLife = exhaust.get<Trail>().colorOverLife = {Color(1), Color(0)};
+    sparks.palette = sparks.colorOverLife = {Color(1), Color(0)};
     return filmed(exhaust);
 }
 
