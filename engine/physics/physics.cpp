@@ -133,7 +133,7 @@ void Physics::reportContacts() {
         for (const auto& [self, other] : {Contact{first, second}, Contact{second, first}}) {
             // An earlier callback may have destroyed or disabled either.
             if (!self || !other || !self->proxy_ || !other->proxy_) continue;
-            if (self->proxy_->rigidBody && !self->proxy_->moves()) self->proxy_->knockAway(*other->proxy_);
+            if (self->proxy_->knockedBy(*other->proxy_)) self->proxy_->knockAway(*other->proxy_);
             scene().notifyCollision(self->object(), other->object());
         }
     }

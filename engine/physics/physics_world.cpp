@@ -44,7 +44,7 @@ PhysicsProxy::PhysicsProxy(PhysicsWorld& owner, Collider& source)
     place(collider.object().pose());
 
     if (collider.shape != Collider::Shape::Mesh) rigidBody = collider.object().tryGet<RigidBody>();
-    if (rigidBody && rigidBody->knockAwaySpeed > 0) {
+    if (isLoose()) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     } else if (rigidBody) {
         makeDynamic();

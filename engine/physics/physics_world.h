@@ -54,7 +54,13 @@ struct PhysicsProxy {
     Pose simulatedPose() const;
     void changeLayer(int newLayer);
 
-    /// Lets go of a body that was waiting for a hit.
+    /// Whether a hit throws this body clear: it waits for its first hit, and is thrown again by each later
+    /// one, so that one that comes to rest in a lane is never met for ever.
+    bool isLoose() const { return rigidBody && rigidBody->knockAwaySpeed > 0; }
+    /// Throws a loose body clear of a hitter that moves and is not loose itself.
+    bool knockedBy(const PhysicsProxy& hitter) const {
+        return isLoose() && hitter.moves() && !hitter.isLoose();
+    }
     void knockAway(const PhysicsProxy& hitter);
 
 private:

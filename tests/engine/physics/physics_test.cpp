@@ -141,6 +141,17 @@ TEST_F(PhysicsTest, ALooseBodyWaitsForAHitAndIsThenThrownClear) {
     EXPECT_THAT(driven.get<Bumper>().hits, ElementsAre("barrel"));
     EXPECT_GT(barrel.position().x, 8);
     EXPECT_NEAR(driven.position().x, 0, 0.5f);
+
+    // Come to rest in the lane again, it is thrown clear again rather than met on every lap.
+    auto& rest = barrel.get<RigidBody>();
+    rest.useGravity = false;
+    rest.velocity = Vec3(0);
+    barrel.setPosition({0.3f, 0.6f, 260});
+    run(5);
+    EXPECT_NEAR(barrel.position().z, 260, 0.01f);
+    run(60);
+    EXPECT_THAT(driven.get<Bumper>().hits, ElementsAre("barrel", "barrel"));
+    EXPECT_GT(barrel.position().x, 5) << "off the road";
 }
 
 TEST_F(PhysicsTest, WheelsHoldALoopAlsoForACarThatStopsInIt) {
