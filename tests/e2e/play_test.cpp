@@ -183,7 +183,9 @@ TEST(WithoutADisplay, TheGameSaysSoInOneLineAndFails) {
     const engine::TempFolder folder;
     for (const char* setting :
          {"DISPLAY=", "DISPLAY=nonsense", "XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/none"}) {
-        Process game({"env", "-i", setting, FOURLANE_PROGRAM, "--data-dir", folder.path() / "data"},
+        // As for any game that opens a window, the leaks of D-Bus and the graphics driver are not ours.
+        Process game({"env", "-i", setting, "LSAN_OPTIONS=detect_leaks=0", FOURLANE_PROGRAM, "--data-dir",
+                      folder.path() / "data"},
                      folder.path() / "output");
         EXPECT_EQ(game.wait(), EXIT_FAILURE) << setting;
         EXPECT_THAT(engine::readFile(folder.path() / "output"),
