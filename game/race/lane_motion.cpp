@@ -177,7 +177,8 @@ void CarMoveManager::approachFinishSlot(float speed) {
     if (!Move_Todestination) return;
     const Vec3 toSlot = at(Cardestination, ranking)->position() - object().position();
     moveTowards(toSlot, speed);
-    dstQuat = lookRotation(toSlot);
+    // A car that already stands on its slot has no way to face, and keeps the rotation it has.
+    dstQuat = engine::directionOr(toSlot, Vec3(0)) == Vec3(0) ? object().rotation() : lookRotation(toSlot);
     sound(car_layout::kEngineSound).stop();
 }
 

@@ -180,9 +180,11 @@ TEST_F(DrivingTest, ACarAtRestOnItsFinishSlotParksWithoutANaN) {
     game.run(1);
     const Vec3 slot = Game::map().child({map_layout::kFinishSlots, 0}).position();
     player().object().setPosition(slot);
+    player().object().setRotation(engine::lookRotation(engine::kRight));
     player().next_step = static_cast<int>(Mapdata::mapPaths()[10].roads[0].data.size());
     ASSERT_TRUE(game.runUntil([&] { return player().todestination; }, 1));
     EXPECT_LT(glm::distance(player().object().position(), slot), 0.1f);
+    EXPECT_GT(player().object().forward().x, 0.9999f) << "a car already on its slot has no way to turn to";
 }
 
 struct SteepMap : DrivingTest, testing::WithParamInterface<int> {};
