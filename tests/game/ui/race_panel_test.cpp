@@ -155,12 +155,18 @@ TEST_F(RacePanel, ANitroVideoThatGivesNoAnswerStopsTimeForAMinuteAndMayStillPay)
 
 TEST_F(RacePanel, ANitroVideoThatOutlastsThePanelIsPaidAndTimeResumes) {
     start(0);
-    game.tap(kNitroButton);
-    racePanel().get<UIPlayeGameingPanel>().skipScene();
-    game.frame();
-    endVideo(true);
-    EXPECT_EQ(saved()[2], 2);
-    game.finishLoading();
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        game.tap(kNitroButton);
+        racePanel().get<UIPlayeGameingPanel>().skipScene();
+        game.frame();
+        endVideo(watched);
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_EQ(takePopup(), watched ? PopupsType::acquiresuccess : PopupsType::failtoget);
+        EXPECT_EQ(saved()[2], watched ? 2 : 0);
+        game.finishLoading();
+        startRace();
+    }
 }
 
 }  // namespace

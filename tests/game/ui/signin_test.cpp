@@ -75,6 +75,17 @@ TEST_F(Signin, ADayIsACalendarDateAndAnUnreadableOneWasNeverClaimed) {
     }
 }
 
+TEST_F(Signin, ADayWrittenInAnotherFormLetsALateDoubledClaimPay) {
+    store().setString(UIGameMenuPanel::SignDataPrefs, "31/12/2030 23:59:00");
+    open();
+    claim(kClaimDouble);
+    game.run(1);
+    endVideo(true);
+    EXPECT_EQ(takePopup(), PopupsType::signin);
+    EXPECT_EQ(saved(), (Purse{400, 0, 2}));
+    EXPECT_TRUE(engine::DateTime::parse(lastDay()));
+}
+
 TEST_F(Signin, ADoubledClaimNeedsItsVideoAndCountsForTheDayItWasAskedOn) {
     store().setInt(save_key::kSignin, 4);
     open();
