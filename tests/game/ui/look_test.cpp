@@ -106,8 +106,18 @@ TEST_F(Look, EveryNameThatIsLookedUpIsBorneOnce) {
                       kNitroText, kLevelText});
     }
     game.tap(menu_layout::kGarage);
-    using namespace garage_layout;
-    expectUnique({kExit, kBuy, kTurntable, kStars, kCarName, scene_name::kMap, scene_name::kCamera});
+    {
+        using namespace garage_layout;
+        expectUnique({kExit, kBuy, kTurntable, kStars, kCarName, kSpeed.bar, kSpeed.number, kAcceleration.bar,
+                      kAcceleration.number, kTopSpeed.bar, kTopSpeed.number, scene_name::kMap,
+                      scene_name::kCamera});
+        game.tap(kExit);
+    }
+    game.finishLoading();
+    startRace();
+    using namespace race_layout;
+    expectUnique({kNitroButton, kVideoHint, kNitroText, kProgress, kDial, kSpeedText, kRankText, kLevelText,
+                  scene_name::kCanvas, scene_name::kPlayerCar, scene_name::kRivals});
 }
 
 }  // namespace
