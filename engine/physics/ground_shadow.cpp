@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/mesh_renderer.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr float kClearance = 0.12f;
 
 void GroundShadow::onStart() {
     rest_ = object().localPose();
+    if (const auto* drawn = object().tryGet<MeshRenderer>()) restTint_ = drawn->tint;
     if (SceneObject* body = object().parent()) wheels_ = body->getAllBelow<WheelCollider>();
 }
 
@@ -20,13 +23,15 @@ void GroundShadow::onFrame() {
         std::ranges::any_of(wheels_, [](const auto& wheel) { return wheel->groundHit() != nullptr; });
     everGrounded_ |= grounded;
     Pose pose = rest_;
+    float share = 1;  ///< Of the shadow's size and depth that the gap leaves.
     if (!grounded && everGrounded_) {
         const Pose body = object().parent()->drawnPose();
         const Quat toBody = glm::conjugate(body.rotation);
         const Vec3 up = body.rotation * kUp;
         const auto hit = Physics::current().raycast({body.position + up, -up, kVanishingHeight},
                                                     wheels_.front()->groundLayers);
-        pose.scale *= hit ? 1 - glm::distance(body.position, hit->point) / kVanishingHeight : 0;
+        share = hit ? 1 - glm::distance(body.position, hit->point) / kVanishingHeight : 0;
+        pose.scale *= share;
         if (hit) {
             pose.position += toBody * (hit->point + hit->normal * kClearance - body.position);
             pose.rotation = rotationBetween(kUp, toBody * hit->normal) * pose.rotation;
@@ -35,6 +40,8 @@ void GroundShadow::onFrame() {
     object().setLocalPosition(pose.position);
     object().setLocalRotation(pose.rotation);
     object().setLocalScale(pose.scale);
+    // A car high in the air casts a faint shadow, not a small dark slab.
+    if (auto* drawn = object().tryGet<MeshRenderer>()) drawn->tint.a = restTint_.a * share;
 }
 
 }  // namespace engine

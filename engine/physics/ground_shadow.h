@@ -1,6 +1,6 @@
 // Keeps its object, a soft shadow, on the ground below a wheeled body. While a wheel stands on the road the
-// shadow rests where the template put it; in flight it stays down, and it shrinks to nothing as the gap
-// grows.
+// shadow rests where the template put it; in flight it stays down, and it shrinks and fades to nothing as
+// the gap grows.
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
@@ -16,6 +16,7 @@ private:
     void onFrame() override;
 
     Pose rest_;
+    Color restTint_{1};
     std::vector<Handle<WheelCollider>> wheels_;  ///< Those below the object's parent.
     bool everGrounded_ = false;  ///< A body on show, which physics never touches, keeps its shadow as it is.
 };
