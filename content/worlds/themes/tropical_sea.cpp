@@ -77,7 +77,7 @@ Theme tropicalSea() {
                      .bob = 0.6f},
                     {.models = {hotAirBalloon(colors({0xff4a38, 0xffffff})),
                                 hotAirBalloon(colors({0xffd22e, 0x22b8f0}))},
-                     .every = 230,
+                     .every = 140,
                      .away = {0, 60},
                      .ahead = {120, 220},
                      .rise = {5, 45},
