@@ -1,5 +1,6 @@
 #include "game/launch/game.h"
 
+#include "engine/core/heap.h"
 #include "game/data/managers.h"
 #include "game/data/player_model.h"
 #include "game/launch/car_assembly.h"
@@ -21,6 +22,7 @@ SceneObject& Game::map() {
 }
 
 void Game::EnterGameScene() {
+    engine::returnFreedMemory();  // The last world is gone, and the next is one of the largest things taken.
     GameUIMgr::Instance().open(UIType::GameMenu).add<UIGameMenuPanel>();
 
     const PlayerModel& saved = PlayerModel::Date();
