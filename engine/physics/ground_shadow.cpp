@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/mesh_renderer.h"
-
 namespace engine {
 namespace {
 
@@ -14,7 +12,8 @@ constexpr float kClearance = 0.12f;
 
 void GroundShadow::onStart() {
     rest_ = object().localPose();
-    if (const auto* drawn = object().tryGet<MeshRenderer>()) restTint_ = drawn->tint;
+    drawn_ = object().tryGet<MeshRenderer>();
+    if (drawn_) restTint_ = drawn_->tint;
     if (SceneObject* body = object().parent()) wheels_ = body->getAllBelow<WheelCollider>();
 }
 
@@ -41,7 +40,7 @@ void GroundShadow::onFrame() {
     object().setLocalRotation(pose.rotation);
     object().setLocalScale(pose.scale);
     // A car high in the air casts a faint shadow, not a small dark slab.
-    if (auto* drawn = object().tryGet<MeshRenderer>()) drawn->tint.a = restTint_.a * share;
+    if (drawn_) drawn_->tint.a = restTint_.a * share;
 }
 
 }  // namespace engine

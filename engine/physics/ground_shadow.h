@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ private:
     void onFrame() override;
 
     Pose rest_;
+    Handle<MeshRenderer> drawn_;  ///< Its look, whose opacity follows the gap.
     Color restTint_{1};
     std::vector<Handle<WheelCollider>> wheels_;  ///< Those below the object's parent.
     bool everGrounded_ = false;  ///< A body on show, which physics never touches, keeps its shadow as it is.
