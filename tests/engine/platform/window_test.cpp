@@ -10,12 +10,12 @@
 namespace {
 // D-Bus and the graphics driver leave a few blocks behind in a program that opens a window, and the driver
 // is unloaded before a suppression could name it. Each test runs in a process of its own, so only the leak
-// check of a process that opened a window is given up; the engine's leaks show in all its other tests.
-bool openedAWindow = false;
+// check of a process that tried to open a window is given up; the engine's leaks show in all its other tests.
+bool triedAWindow = false;
 }  // namespace
 
 extern "C" int __lsan_is_turned_off() {
-    return openedAWindow ? 1 : 0;
+    return triedAWindow ? 1 : 0;
 }
 
 namespace engine {
@@ -68,7 +68,7 @@ TEST(PointerSource, MakesOnePointerInPixelsOfTheMouseAndTheFingers) {
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
-    openedAWindow = true;
+    triedAWindow = true;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
     EXPECT_THAT(
@@ -79,7 +79,7 @@ TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoOpenGl) {
-    openedAWindow = true;
+    triedAWindow = true;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_THAT(
         [] {
@@ -89,7 +89,7 @@ TEST(Window, SaysInOneLineThatThereIsNoOpenGl) {
 }
 
 TEST(Window, StaysMinimisedUntilItIsRestored) {
-    openedAWindow = true;
+    triedAWindow = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window("test", {200, 300});
     EXPECT_EQ(window.size(), glm::ivec2(200, 300));
