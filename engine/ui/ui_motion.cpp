@@ -23,7 +23,7 @@ UiMotion::Effect UiMotion::effect() const {
     constexpr float kPopOvershoot = 2.2f;
     constexpr float kQuickFade = 3;  // Fully seen after a third of the motion.
 
-    const double rounds = (scene().clock.unscaledTime() - shownAt_ - delay) / seconds;
+    const double rounds = this->rounds();
     const auto once = static_cast<float>(std::clamp(rounds, 0.0, 1.0));
     const auto phase = static_cast<float>(rounds - std::floor(rounds));
     const float appearing = std::min(once * kQuickFade, 1.0f);
@@ -45,6 +45,15 @@ UiMotion::Effect UiMotion::effect() const {
             return {.degrees = 360 * phase};
     }
     return {};
+}
+
+bool UiMotion::arriving() const {
+    const bool once = kind == Kind::PopIn || kind == Kind::SlideIn || kind == Kind::FadeIn;
+    return once && rounds() < 1;
+}
+
+double UiMotion::rounds() const {
+    return (scene().clock.unscaledTime() - shownAt_ - delay) / seconds;
 }
 
 void UiMotion::describe(Archive& archive) {

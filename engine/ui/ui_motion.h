@@ -38,12 +38,19 @@ public:
     float delay = 0;        ///< Seconds.
 
     Effect effect() const;
+
+    /// Whether a motion that plays once has yet to bring its object to rest, counting its delay.
+    bool arriving() const;
+
     void describe(Archive& archive) override;
 
 protected:
     void onEnable() override;
 
 private:
+    /// How many times the motion has played since its object was shown; below 0 during the delay.
+    double rounds() const;
+
     double shownAt_ = 0;
 };
 

@@ -94,7 +94,9 @@ void UiSystem::handle(PointerEvent& event) {
     const SceneObject* touched = touchedAt(event.position);
     Button* button = touched ? runningOn<Button>(*touched) : nullptr;
     event.overUi = touched != nullptr;
-    if (event.kind == PointerEvent::Kind::Press) held_ = button;
+    // A press on a button that is still appearing is taken by the UI and clicks nothing, even when it is
+    // let go after the button has settled.
+    if (event.kind == PointerEvent::Kind::Press) held_ = button && button->ready() ? button : nullptr;
     onHeld_ = button && button == held_.get();
     if (event.kind != PointerEvent::Kind::Release) return;
     held_ = {};

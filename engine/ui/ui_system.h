@@ -16,7 +16,8 @@ void registerUiComponents();
 
 class UiSystem : public Service<UiSystem> {
 public:
-    /// For each event in order, before the frame's callbacks: stamps `overUi`, then runs any click.
+    /// For each event in order, before the frame's callbacks: stamps `overUi`, then runs any click. Only a
+    /// press that begins on a button that is `ready` may click it.
     void handle(PointerEvent& event);
 
     /// Whether a button or an image that takes touches lies at `pixel`, counted from the bottom left corner.

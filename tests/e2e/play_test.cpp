@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 #include "engine/core/file.h"
 #include "engine/ui/canvas.h"
 #include "game/data/player_model.h"
@@ -60,7 +62,11 @@ protected:
     }
 
     void tap(const SceneObject& object) {
+        // The game takes a press on a panel only once it has come to rest, and it may look right a moment
+        // sooner; a player takes longer than this to aim.
+        constexpr auto kAiming = std::chrono::milliseconds(500);
         see(object);
+        std::this_thread::sleep_for(kAiming);
         desktop.moveTo(screenRect(object).centre());
         desktop.press();
         desktop.release();

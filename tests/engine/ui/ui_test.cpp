@@ -100,6 +100,7 @@ TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameUncoveredButton) {
     int clicks = 0;
     SceneObject& button = box(Vec2(100));
     button.add<Button>().addListener([&] { ++clicks; });
+    world.runFrame(1);
     const auto clicksOf = [&](Vec2 down, Vec2 up) {
         send(Press, down);
         send(Release, up);
@@ -122,6 +123,40 @@ TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameUncoveredButton) {
     EXPECT_EQ(clicksOf(kMiddle, kMiddle), 0);
 }
 
+TEST_F(Ui, APressCountsOnlyIfItBeginsOnceItsButtonIsFullyShown) {
+    SceneObject& panel = box(Vec2(500));
+    auto& popIn = panel.add<UiMotion>();
+    popIn.amount = Vec2(0.3f);
+    popIn.seconds = 0.3f;
+    popIn.delay = 0.1f;
+    int clicks = 0;
+    box(Vec2(100), Vec2(0), &panel).add<Button>().addListener([&] { ++clicks; });
+    // Over a paused game too, since a panel there comes in by the unscaled clock.
+    world.clock.timeScale = 0;
+
+    const struct {
+        bool poppingIn;  ///< For 0.4 seconds, counting the delay.
+        double pressedAt, releasedAt;
+        int clicks;
+    } cases[] = {
+        {true, 0.05, 0.05, 0},  // The second tap of a double tap.
+        {true, 0.3, 0.3, 0},    // Past the first quarter of a second, but still arriving.
+        {true, 0.2, 0.6, 0},    // Let go after the panel has settled.
+        {true, 0.45, 0.45, 1}, {true, 0.45, 3, 1}, {false, 0.2, 0.2, 0}, {false, 0.3, 0.3, 1},
+    };
+    for (const auto& [poppingIn, pressedAt, releasedAt, expected] : cases) {
+        popIn.setEnabled(poppingIn);
+        panel.setActive(false);
+        panel.setActive(true);
+        world.runFrame(pressedAt);
+        // What a press that clicks nothing lands on is still the UI, so it cannot start the game beneath.
+        EXPECT_TRUE(send(Press, kMiddle));
+        world.runFrame(releasedAt - pressedAt);
+        EXPECT_TRUE(send(Release, kMiddle));
+        EXPECT_EQ(std::exchange(clicks, 0), expected) << poppingIn << " " << pressedAt << " " << releasedAt;
+    }
+}
+
 TEST_F(Ui, AListenerMayFailOrDestroyItsButtonAndTheTapStillCountsAsOnTheUi) {
     const LogRecorder log;
     SceneObject& object = box(Vec2(100));
@@ -130,6 +165,7 @@ TEST_F(Ui, AListenerMayFailOrDestroyItsButtonAndTheTapStillCountsAsOnTheUi) {
     button.addListener([] { fail("broken"); });
     button.addListener([&] { object.destroyNow(); });
     button.addListener([&] { reached = true; });
+    world.runFrame(1);
 
     EXPECT_TRUE(send(Press, kMiddle));
     EXPECT_TRUE(send(Release, kMiddle));
@@ -142,6 +178,7 @@ TEST_F(Ui, PressesAndMotionsChangeTheDrawingButNotTheTouches) {
     SceneObject& object = box(Vec2(100));
     object.add<UiImage>();
     object.add<Button>();
+    world.runFrame(1);
     send(Press, kMiddle);
     EXPECT_LT(drawnArea(), 9500);
     send(Move, Vec2(0));

@@ -77,6 +77,7 @@ void play(Template object, const Ref<Font>& font) {
 
     dropLaunchers(object);
     scene.instantiate(object);
+    scene.runFrame(Button::kSettleSeconds);  // Buttons take presses only once they have been seen.
     for (const auto kind : {PointerEvent::Kind::Press, PointerEvent::Kind::Release}) {
         PointerEvent touch{kind, scene.screenSize / 2};
         ui.handle(touch);

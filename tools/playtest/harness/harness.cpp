@@ -12,6 +12,7 @@ using enum engine::PointerEvent::Kind;
 
 constexpr engine::DateTime kFirstDay{2030, 5, 1, 12};
 constexpr double kLongestLoading = 10;
+constexpr double kLongestArrival = 2;  ///< Seconds for a panel to appear.
 
 }  // namespace
 
@@ -88,7 +89,15 @@ void Harness::release() {
 }
 
 void Harness::tap(const engine::SceneObject& object) {
-    press(engine::screenRect(object).centre());
+    // As a player does, it waits until what lies there has appeared: the UI takes no press before then.
+    const engine::Vec2 at = engine::screenRect(object).centre();
+    const auto settled = [&] {
+        const engine::SceneObject* touched = runtime_.ui.touchedAt(at);
+        const auto* button = touched ? touched->tryGet<engine::Button>() : nullptr;
+        return !button || !button->running() || button->ready();
+    };
+    if (!runUntil(settled, kLongestArrival)) engine::fail("\"{}\" does not come to rest", object.path());
+    press(at);
     frame();
     release();
     frame();
