@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kHeldScale = 0.94f;
+/// How far from the first tap of a double tap the second may land, in canvas units: a fingertip's width.
+constexpr float kDoubleTapReach = 80;
 constexpr Color kHeldTint{0.84f, 0.84f, 0.88f, 1};
 
 template <class T>
@@ -90,15 +92,35 @@ SceneObject* UiSystem::touchedAt(Vec2 pixel) const {
     return touched;
 }
 
+bool UiSystem::changedUnderRelease(Vec2 pixel) const {
+    if (scene().clock.unscaledTime() - lastRelease_.at >= Button::kSettleSeconds) return false;
+    if (glm::distance(pixel, lastRelease_.position) > kDoubleTapReach * Canvas::placement().scale.x)
+        return false;
+    const SceneObject* there = touchedAt(lastRelease_.position);
+    return lastRelease_.onUi ? there != lastRelease_.touched.get() : there != nullptr;
+}
+
+bool UiSystem::lands(Vec2 pixel) const {
+    if (changedUnderRelease(pixel)) return false;
+    const SceneObject* touched = touchedAt(pixel);
+    const Button* button = touched ? runningOn<Button>(*touched) : nullptr;
+    return !button || button->ready();
+}
+
 void UiSystem::handle(PointerEvent& event) {
-    const SceneObject* touched = touchedAt(event.position);
+    SceneObject* touched = touchedAt(event.position);
     Button* button = touched ? runningOn<Button>(*touched) : nullptr;
     event.overUi = touched != nullptr;
-    // A press on a button that is still appearing is taken by the UI and clicks nothing, even when it is
-    // let go after the button has settled.
-    if (event.kind == PointerEvent::Kind::Press) held_ = button && button->ready() ? button : nullptr;
+    if (event.kind == PointerEvent::Kind::Press) {
+        const bool reaches = lands(event.position);
+        // A press that reaches nothing is still the UI's, so that it cannot start the game beneath. Nor does
+        // it click when it is let go later, once all has settled.
+        event.overUi = event.overUi || !reaches;
+        held_ = reaches ? button : nullptr;
+    }
     onHeld_ = button && button == held_.get();
     if (event.kind != PointerEvent::Kind::Release) return;
+    lastRelease_ = {event.position, touched, touched != nullptr, scene().clock.unscaledTime()};
     held_ = {};
     if (std::exchange(onHeld_, false)) button->click();
 }

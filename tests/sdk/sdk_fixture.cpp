@@ -80,14 +80,9 @@ void SdkTest::waitForReplies() {
 void SdkTest::tap(const engine::SceneObject& object) {
     using enum engine::PointerEvent::Kind;
     const engine::Vec2 pixel = engine::screenRect(object).centre();
-    // As a player does, it waits for the button there to appear: the UI takes no press before then.
-    const auto ready = [&] {
-        const engine::SceneObject* touched = ui.touchedAt(pixel);
-        const auto* button = touched ? touched->tryGet<engine::Button>() : nullptr;
-        return !button || !button->running() || button->ready();
-    };
-    for (int frames = 0; frames < 40 && !ready(); ++frames) frame(0.05);
-    ASSERT_TRUE(ready()) << object.path();
+    // As a player does, it waits for what lies there to settle: the UI takes no press before then.
+    for (int frames = 0; frames < 40 && !ui.lands(pixel); ++frames) frame(0.05);
+    ASSERT_TRUE(ui.lands(pixel)) << object.path();
     for (engine::PointerEvent event : {engine::PointerEvent{Press, pixel}, {Release, pixel}})
         ui.handle(event);
     frame(0);

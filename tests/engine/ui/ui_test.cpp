@@ -100,8 +100,9 @@ TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameUncoveredButton) {
     int clicks = 0;
     SceneObject& button = box(Vec2(100));
     button.add<Button>().addListener([&] { ++clicks; });
-    world.runFrame(1);
+    // Each after the screen has settled, as it changes between them.
     const auto clicksOf = [&](Vec2 down, Vec2 up) {
+        world.runFrame(1);
         send(Press, down);
         send(Release, up);
         return std::exchange(clicks, 0);
@@ -155,6 +156,45 @@ TEST_F(Ui, APressCountsOnlyIfItBeginsOnceItsButtonIsFullyShown) {
         EXPECT_TRUE(send(Release, kMiddle));
         EXPECT_EQ(std::exchange(clicks, 0), expected) << poppingIn << " " << pressedAt << " " << releasedAt;
     }
+}
+
+TEST_F(Ui, JustAfterATapChangesWhatLayUnderItAPressReachesNothing) {
+    int clicks = 0;
+    int flips = 0;
+    box(Vec2(100)).add<Button>().addListener([&] { ++clicks; });
+    box(Vec2(100), {400, 0}).add<Button>().addListener([&] { ++flips; });
+    SceneObject& panel = box(Vec2(600));
+    panel.add<UiImage>().takesTouches = true;
+    box(Vec2(100), Vec2(0), &panel).add<Button>().addListener([&] { panel.setActive(false); });
+    world.runFrame(1);
+    // Whether the press was over the UI.
+    const auto tapAfter = [&](double seconds, Vec2 at) {
+        world.runFrame(seconds);
+        const bool onUi = send(Press, at);
+        send(Release, at);
+        return onUi;
+    };
+    const Vec2 switchAt = kMiddle + Vec2(400, 0);
+    const Vec2 bareGround = kMiddle + Vec2(0, 70);
+
+    // A button that stays where it was takes both taps of a double tap.
+    tapAfter(0, switchAt);
+    tapAfter(0.05, switchAt);
+    EXPECT_EQ(flips, 2);
+
+    // The second tap of a double tap on a button that closes its panel reaches neither the button beneath
+    // nor the bare ground, which the game would take. A tap aimed further away does.
+    for (const auto& [second, onUi] :
+         {std::pair{kMiddle, true}, {bareGround, true}, {kMiddle + 250.0f, false}}) {
+        panel.setActive(true);
+        tapAfter(1, kMiddle);
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_EQ(tapAfter(0.08, second), onUi);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(tapAfter(0.3, bareGround));
+    tapAfter(0, kMiddle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Ui, AListenerMayFailOrDestroyItsButtonAndTheTapStillCountsAsOnTheUi) {

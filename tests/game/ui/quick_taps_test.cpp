@@ -1,5 +1,5 @@
-// A tap that opens a panel, or that comes as one opens by itself, is followed at once by another at the same
-// place. That one must not land on what the panel put there, though a later tap there acts.
+// A tap that opens or closes a panel, or that comes as one opens by itself, is followed at once by another at
+// the same place. That one must not land on what the panel put there or uncovered, though a later tap acts.
 #include "engine/ui/canvas.h"
 #include "tests/game/ui/screen_test.h"
 
@@ -19,6 +19,10 @@ struct QuickTap {
     SceneObject& (*landing)(QuickTaps&);  ///< What lies there once the panel is up.
     bool (*acted)(QuickTaps&);            ///< Whether that has been clicked.
 };
+
+void PrintTo(const QuickTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
 
 struct QuickTaps : ScreenTest, testing::WithParamInterface<QuickTap> {
     void SetUp() override {
@@ -71,6 +75,32 @@ TEST_P(QuickTaps, APanelTakesNoPressInItsFirstMomentsAndActsOnceSettled) {
     game.run(1);
     tapAt(place);
     EXPECT_TRUE(GetParam().acted(*this));
+}
+
+using ClosingTaps = ScreenTest;
+
+TEST_F(ClosingTaps, TheSecondTapOnAPanelsCloseButtonNeitherStartsTheRaceNorOpensAnything) {
+    launch();
+    const std::pair<const char*, SceneObject&> closers[] = {
+        {menu_layout::kSettings, settings().child(settings_layout::kClose)},
+        {menu_layout::kSignin, signin().child(signin_layout::kClose)},
+        {menu_layout::kMoney, rewards().child(reward_layout::kClose)}};
+    for (const auto& [opener, closer] : closers) {
+        SCOPED_TRACE(opener);
+        game.tap(opener);
+        game.run(1);
+        const engine::Vec2 close = engine::screenRect(closer).centre();
+        for (int tap = 0; tap < 2; ++tap) {
+            game.press(close);
+            game.frame();
+            game.release();
+            game.run(0.05);
+        }
+        game.run(1);
+        EXPECT_FALSE(PlayerMove::PlayGame);
+        for (SceneObject* other : {&settings(), &signin(), &rewards()}) EXPECT_FALSE(other->activeSelf());
+    }
+    EXPECT_THAT(adverts, testing::Each(testing::StartsWith("banner")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, QuickTaps, testing::ValuesIn(kCases),

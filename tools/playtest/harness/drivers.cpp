@@ -123,7 +123,7 @@ private:
     void considerNitro() {
         const engine::SceneObject* button = game_.scene().tryFind(game::race_layout::kNitroButton);
         // Only once the button has slid in, as it takes no press before then.
-        if (!button || !button->get<engine::Button>().ready()) return;
+        if (!button || !game_.runtime().ui.lands(engine::screenRect(*button).centre())) return;
         if (game::NitroBoost::car_UpMoveSpeed || game::MenuCounters::Int_nitrogen < 1) return;
         game_.press(engine::screenRect(*button).centre());
         game_.press(game_.openRoad());

@@ -89,14 +89,10 @@ void Harness::release() {
 }
 
 void Harness::tap(const engine::SceneObject& object) {
-    // As a player does, it waits until what lies there has appeared: the UI takes no press before then.
+    // As a player does, it waits until what lies there has settled: the UI takes no press before then.
     const engine::Vec2 at = engine::screenRect(object).centre();
-    const auto settled = [&] {
-        const engine::SceneObject* touched = runtime_.ui.touchedAt(at);
-        const auto* button = touched ? touched->tryGet<engine::Button>() : nullptr;
-        return !button || !button->running() || button->ready();
-    };
-    if (!runUntil(settled, kLongestArrival)) engine::fail("\"{}\" does not come to rest", object.path());
+    if (!runUntil([&] { return runtime_.ui.lands(at); }, kLongestArrival))
+        engine::fail("\"{}\" does not come to rest", object.path());
     press(at);
     frame();
     release();

@@ -58,8 +58,8 @@ public:
     void release();
     bool pointerDown() const { return down_; }
 
-    /// Presses and releases over the middle of a UI object, once the button there is ready for a press, and
-    /// runs the frames that takes. One that does not get ready is an Error.
+    /// Presses and releases over the middle of a UI object, once a press there lands, and runs the frames
+    /// that takes. One that does not come to rest is an Error.
     void tap(const engine::SceneObject& object);
     void tap(std::string_view name) { tap(scene().find(name)); }
 
