@@ -1,8 +1,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# A test program of every source below the current folder. CTest runs each test in a process of its own,
-# because the game keeps its state in statics.
+# A test program of every source below the current folder. Each program also passes run whole; CTest runs
+# each test in a process of its own, so that the tests share the cores and a crash takes only its own test.
 #   fourlane_tests(<name> <library>...)
 function(fourlane_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "engine/core/log.h"
 #include "game/data/value_store.h"
@@ -39,8 +38,9 @@ void saveOwned(std::string_view prefix, std::span<const bool> owned) {
 
 }  // namespace
 
+std::optional<PlayerModel> PlayerModel::date;
+
 PlayerModel& PlayerModel::Date() {
-    static std::optional<PlayerModel> date;
     if (!date) date.emplace().Init();
     return *date;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/data/layout.h"
@@ -94,6 +95,10 @@ public:
     int NowCar_M() const { return nowCar_M; }
 
 private:
+    friend void resetStaticState();
+
+    static std::optional<PlayerModel> date;  ///< Empty until the first `Date()`.
+
     std::vector<Listener> updateEvent;
 };
 

@@ -21,6 +21,8 @@ private:
     void sendIcon(ZoltAdParame& adParame) override { call("showNativeIcon", {adParame.json()}); }
     void removeIcon() override { call("hideNativeIcon"); }
 
+    friend void resetStaticState();
+
     /// Does nothing if the class was not found.
     static void call(const char* method, std::initializer_list<engine::JavaArgument> arguments = {});
 

@@ -47,12 +47,15 @@ protected:
     void onPause(bool paused) override;
 
 private:
+    friend void resetStaticState();
+
     void restartLoop();
     engine::Routine UpdateFrame();
     static void advance(float seconds);
 
     static inline std::vector<std::shared_ptr<TimerComponent>> _components;
-    static inline int _tagCount = 1000;  ///< The last id handed out.
+    static constexpr int kTagsBefore = 1000;    ///< The first id is the one after this.
+    static inline int _tagCount = kTagsBefore;  ///< The last id handed out.
     static inline std::vector<Action> lateChannel;
     static inline bool _inited = false;
 

@@ -1,6 +1,6 @@
 // The SDK's facade. The SDK starts when the object that carries this component becomes active: it reads the
 // configuration, makes the platform's advert manager and tool, and then announces, at once or after the
-// analytics login, that it is initialised. Its state is static and lasts as long as the process.
+// analytics login, that it is initialised. Its state is static, and sdk/static_state.h puts it back.
 //
 // With a configuration that cannot be used there is no `adManager` and no `zoltTool`, and the game goes on
 // without them: test `adManager` before calling it.

@@ -19,6 +19,8 @@ public:
     static void setInstance(engine::JavaClass handle) { _instance = handle; }
 
 private:
+    friend void resetStaticState();
+
     static inline std::optional<engine::JavaClass> _instance;
 };
 

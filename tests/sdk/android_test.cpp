@@ -9,7 +9,12 @@ namespace sdk {
 namespace {
 
 struct Android : SdkTest {
-    Android() { settings.platform = Platform::Android; }
+    /// The machine lasts as long as the process, so the stand-in for the app's side starts each test anew.
+    Android() {
+        settings.platform = Platform::Android;
+        engine::startJavaVm(settings.contentFolder / "bridge.jar");
+        java().call("reset");
+    }
 
     static const engine::JavaClass& java() { return AndroidJavaClassHelper::Instance(); }
 

@@ -1,5 +1,5 @@
-// The engine's services, a canvas and plain templates: all that the SDK needs around it. Its state is static,
-// so it can be started only once in a process; CTest gives each test a process of its own.
+// The engine's services, a canvas and plain templates: all that the SDK needs around it. Its state is static;
+// each test finds it fresh and leaves it fresh.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -13,6 +13,7 @@
 #include "sdk/analytics/zolt_game_analytics.h"
 #include "sdk/core/zolt_utils.h"
 #include "sdk/launch.h"
+#include "sdk/static_state.h"
 
 namespace sdk {
 
@@ -23,7 +24,8 @@ using testing::IsEmpty;
 using testing::Not;
 using Lines = std::vector<std::string>;
 
-class SdkTest : public testing::Test {
+// The fresh state is a base, so that it resets again after the scene has gone.
+class SdkTest : public testing::Test, private FreshStaticState {
 protected:
     static constexpr std::int64_t kLaunchTime = 1'900'000'000'000;  ///< Milliseconds since 1970.
     static constexpr engine::Vec2 kViewSize{400, 200};

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/platform/json.h"
 #include "tests/sdk/sdk_fixture.h"
 
@@ -71,9 +74,20 @@ TEST_F(StartUp, RefusesLaunchSettingsThatCannotWork) {
     EXPECT_THROW(applyLaunchSettings({.platform = Platform::Desktop}), engine::Error);
     EXPECT_THROW(applyLaunchSettings({.platform = Platform::Desktop, .analyticsHost = "http://a/"}),
                  engine::Error);
-    setenv("JAVA_HOME", "/nowhere", 1);
-    EXPECT_THAT([] { applyLaunchSettings({.platform = Platform::Android}); },
-                testing::ThrowsMessage<engine::Error>(HasSubstr("install default-j")));
+
+    // Android without Java is tried in a new process, since one that has started its machine keeps it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("JAVA_HOME", "/nowhere", 1);
+            try {
+                applyLaunchSettings({.platform = Platform::Android});
+            } catch (const engine::Error& refusal) {
+                std::fputs(refusal.what(), stderr);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "install default-j");
 }
 
 TEST_F(StartUp, ReadsSettingsThroughTheirTextForm) {

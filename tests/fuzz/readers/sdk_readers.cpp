@@ -11,6 +11,7 @@
 #include "sdk/core/zolt_utils.h"
 #include "sdk/platform/mini_game_host.h"
 #include "sdk/platform/plat_utils.h"
+#include "sdk/static_state.h"
 #include "tests/fuzz/readers/readers.h"
 
 namespace fuzz {
@@ -35,8 +36,9 @@ struct SilentHost : MiniGameHost {
     }
 };
 
-/// The SDK, started afresh in the editor; what an earlier input left in its statics is undone first.
+/// The SDK, started afresh in the editor; it finds the statics as a new process has them, and leaves them so.
 struct StartedSdk {
+    FreshStaticState freshState;  // First, so that it resets again once the scene has gone.
     engine::LogRecorder log;
     engine::KeyValueStore store;
     engine::WallClock wallClock;
@@ -44,14 +46,6 @@ struct StartedSdk {
     engine::Scene scene;
 
     explicit StartedSdk(std::string_view config, bool miniGame = false) {
-        ZoltTimer::ClearTimers();
-        ZoltUtils::adManager = nullptr;
-        ZoltUtils::zoltTool = nullptr;
-        ZoltUtils::configJsonData = nullptr;
-        ZoltUtils::commonIsInit = false;
-        ZoltUtils::serverInitEvents.clear();
-        ZoltGameAnalytics::eventAdList.clear();
-
         wallClock.setLocal({2030, 1, 1});
         PlatUtils::isWechat = miniGame;
         ZoltUtils::replacementConfig = config;

@@ -1,5 +1,5 @@
-// A forked copy of playtest. The game keeps its state in statics, so whoever needs several launches runs each
-// in one of these. Fork before the parent has started anything of the engine that uses threads.
+// A forked copy of playtest, for a launch that is to be killed with no warning or measured as a process of
+// its own. Fork before the parent has started anything of the engine that uses threads.
 #pragma once
 
 #include <sys/types.h>

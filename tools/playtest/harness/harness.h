@@ -1,5 +1,6 @@
 // Runs the real game on a simulated clock, for `playtest` and the tests, and acts on it as a player does:
-// through the pointer. The game keeps its state in statics, so a process has one Harness in its life.
+// through the pointer. The game keeps its state in statics, which a harness finds fresh and leaves fresh, so
+// a process may run one harness after another (never two at once).
 //
 //     Harness game;
 //     game.launchToMenu();
@@ -13,6 +14,7 @@
 #include "engine/platform/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
+#include "game/launch/static_state.h"
 
 namespace playtest {
 
@@ -80,6 +82,7 @@ public:
 private:
     engine::RuntimeSettings withDataFolder(engine::RuntimeSettings settings);
 
+    game::FreshStaticState freshState_;  ///< First, so that it resets again once the runtime has gone.
     std::optional<engine::TempFolder> temporarySave_;
     engine::Runtime runtime_;
     std::optional<engine::Offscreen> surface_;

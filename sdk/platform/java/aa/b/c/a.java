@@ -15,10 +15,16 @@ public final class a {
     private static final long VIDEO_MILLISECONDS = 500;
     private static final int MAX_RECORDED_CALLS = 1000;
 
+    private static final String BUILT_IN_CONFIG =
+        "{\"app_id\":\"fourlane\",\"version\":\"1.0.0\",\"channel\":\"stand-in\"}";
+    private static final String WATCHED = "{\"code\":1,\"msg\":\"\"}";
+
     private static final Timer videoPlayer = new Timer("rewarded video", true);
     private static final Deque<String> calls = new ArrayDeque<>();
-    private static String config = "{\"app_id\":\"fourlane\",\"version\":\"1.0.0\",\"channel\":\"stand-in\"}";
-    private static String videoResult = "{\"code\":1,\"msg\":\"\"}";
+    private static String config = BUILT_IN_CONFIG;
+    private static String videoResult = WATCHED;
+    // Counts the resets: a video answers only if the app has not been reset since it began.
+    private static volatile int generation = 0;
 
     private a() {}
 
@@ -35,10 +41,11 @@ public final class a {
     public static void showVideo() {
         record("showVideo");
         final String result = videoResult;
+        final int startedIn = generation;
         videoPlayer.schedule(new TimerTask() {
             @Override
             public void run() {
-                sendMessage(FACADE_OBJECT, "rewardVideoAdCallBack", result);
+                if (startedIn == generation) sendMessage(FACADE_OBJECT, "rewardVideoAdCallBack", result);
             }
         }, VIDEO_MILLISECONDS);
     }
@@ -70,6 +77,14 @@ public final class a {
     }
 
     // What only a stand-in has.
+
+    /** As a new app: the built-in configuration, videos that are watched, no calls, and no video playing. */
+    public static void reset() {
+        ++generation;
+        config = BUILT_IN_CONFIG;
+        videoResult = WATCHED;
+        calls.clear();
+    }
 
     public static void setLocalConfig(String text) { config = text; }
 
