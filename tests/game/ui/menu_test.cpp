@@ -67,9 +67,11 @@ TEST_F(Menu, NoTouchOnAPanelTheGarageOrTheLoadingScreenStartsTheRace) {
     EXPECT_FALSE(settings().activeSelf());
 }
 
-TEST_F(Menu, EachDoorAsksForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
+TEST_F(Menu, TheLoadingBarAndEachDoorAskForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
     launch(
-        R"("isInterstitial_Set_water": "true", "isInterstitial_sign": true, "isInterstitial_Shop": "true",)");
+        R"("isInterstitial_home": "true", "isInterstitial_Set_water": "true", "isInterstitial_sign": true,)"
+        R"("isInterstitial_Shop": "true",)");
+    EXPECT_THAT(launchAdverts, ElementsAre("banner 1", "interstitial 2")) << "as the loading bar ends";
     game.tap(kSettings);
     game.tap(settings().child(settings_layout::kClose));
     EXPECT_THAT(std::exchange(adverts, {}), ElementsAre("banner 1", "interstitial 2"));
