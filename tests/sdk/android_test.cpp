@@ -67,6 +67,7 @@ TEST_F(Android, EveryRequestReachesItsJavaMethod) {
             testing::ContainsRegex(R"(^showNativeIcon.*"parent":null,"left":0,"top":150.*"scale":0.8,)"),
             "hideNativeIcon()", "showFullScreenVideo()"));
 
+    takeLog();
     ZoltUtils::vibrate();
     ZoltUtils::vibrate(VibrateType::Long);
     ZoltUtils::zoltTool->jumpMoreGame();
@@ -76,6 +77,11 @@ TEST_F(Android, EveryRequestReachesItsJavaMethod) {
     ZoltGameAnalytics::EventWithNameAndstringValue("b", "文");
     ZoltGameAnalytics::EventWithNameAndIntValue("c", 2.5f);
     ZoltGameAnalytics::EventWithNameAndJsonValue("d", {{"k", 1}});
+    EXPECT_THAT(takeLog(), ElementsAre("调用了短震动", "调用了长震动", "点击了更多游戏挂件",
+                                       "点击了隐私协议挂件", "调用退出游戏功能", "上报自定义事件:a",
+                                       "上报带字符串参数自定义事件:#name=b #value=文",
+                                       "上报带数字参数自定义事件:#name=c #value=2.5",
+                                       "上报带JSON对象参数自定义事件:#name=d #value=JSON object"));
     EXPECT_THAT(
         takeCalls(),
         ElementsAre("vibrateShort()", "vibrateLong()", "showNativeMoreGame()", "showPrivacyAgreement()",
