@@ -59,12 +59,13 @@ TEST_F(RaceCamera, FliesToTheFinishPoseOnceThePlayerHasFinished) {
     game.run(3);
     PlayerMove::Gover = true;
     const engine::SceneObject& pose = Game::map().child(map_layout::kFinishCamera);
+    const auto turnLeft = [&] { return glm::angle(glm::conjugate(pose.rotation()) * camera().rotation()); };
+    const float turnBefore = turnLeft();
     const std::vector<float> covered = shares(track(2), pose.position());
-    for (std::size_t step = 1; step < covered.size(); ++step)
+    for (std::size_t step = 0; step < covered.size(); ++step)
         ASSERT_NEAR(covered[step], 0.01f, 1e-4f) << step;
     EXPECT_TRUE(SmoothFollow::Bool_GameOver);
-    const float turnLeft = glm::degrees(glm::angle(glm::conjugate(pose.rotation()) * camera().rotation()));
-    EXPECT_LT(turnLeft, 30);
+    EXPECT_NEAR(turnLeft() / turnBefore, std::pow(0.99f, 200), 0.01f) << "it turns as it flies";
 }
 
 }  // namespace
