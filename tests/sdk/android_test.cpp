@@ -25,7 +25,8 @@ TEST_F(Android, StartsAtOnceAndAVideoIsAnsweredLaterOnTheMainThread) {
     startWithText(R"({"channel": "商店😀"})");
     EXPECT_TRUE(ZoltUtils::commonIsInit);
     EXPECT_EQ(PlatUtils::native_channel, "商店😀");
-    EXPECT_THAT(takeLog(), Contains("(bare) ad_location_configs:no value"));
+    EXPECT_THAT(takeLog(),
+                testing::IsSupersetOf({"当前平台为：Android", "(bare) ad_location_configs:no value"}));
 
     std::optional<std::thread::id> answeredOn;
     ads().showReardVideoAd(RewardVideoCallBack{[&] { answeredOn = std::this_thread::get_id(); }});

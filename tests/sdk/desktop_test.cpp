@@ -137,6 +137,7 @@ TEST_F(Desktop, WithoutAnAppIdOnlyLoginsArePostedEachWithAFreshUuid) {
     ZoltGameAnalytics::EventAd(JornAdType::BANNER, JornAdStatus::CLICK);
     waitForReplies();
     EXPECT_THAT(ZoltGameAnalytics::eventAdList, IsEmpty());
+    EXPECT_EQ(std::ranges::count(takeLog(), "[JornAnalytics] --- jorn_app_id 未配置，不进行上报！"), 3);
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
