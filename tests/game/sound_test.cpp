@@ -124,6 +124,21 @@ TEST_F(SoundTest, EffectsSwitchLeavesOnlyTheMusic) {
     EXPECT_THAT(heard, ElementsAre(BG_AudioClip));
 }
 
+TEST_F(SoundTest, ARequestToStartTheMusicAgainWaitsUntilTheEffectsAreOn) {
+    launch(true, false);
+    SmoothFollow::BG_AudSource.at(camera_layout::kMusic)->stop();
+    GameLanch::PlayeAsource = true;  // As the end of a video asks.
+    game.run(0.1);
+    recording.clear();
+    game.run(1);
+    EXPECT_LT(levelOf(recording), kAudible);
+
+    recording.clear();
+    MenuCounters::Isvoice = true;
+    game.run(1);
+    EXPECT_GT(levelOf(recording), 10 * kAudible);
+}
+
 TEST_F(SoundTest, BothSwitchesOffIsSilenceUntilTheMusicIsSwitchedOn) {
     launch(false, false);
     game.press(game.openRoad());

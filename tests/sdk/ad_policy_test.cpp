@@ -1,5 +1,7 @@
 // The advert manager and what the agents share, seen through an agent that only notes what it is told to
 // show.
+#include <map>
+
 #include "engine/platform/json.h"
 #include "engine/ui/canvas.h"
 #include "sdk/ads/ad_triggers.h"
@@ -85,6 +87,7 @@ TEST_F(AdPolicy, OneBannerRefreshRunsUntilALocationHasBannersOff) {
     ads().showBannerAd(2);
     run(60);
     EXPECT_THAT(takeShown(), ElementsAre("banner 1", "banner 2", "banner 2 again", "banner 2 again"));
+    EXPECT_EQ(std::ranges::count(takeLog(), "定时30秒刷新Banner！"), 2);
     ads().showBannerAd(4);
     run(60);
     EXPECT_THAT(takeShown(), ElementsAre("no banner"));
@@ -93,11 +96,16 @@ TEST_F(AdPolicy, OneBannerRefreshRunsUntilALocationHasBannersOff) {
 TEST_F(AdPolicy, TheIconNeedsItsSwitchAndRefreshesNoFasterThanEveryFourSeconds) {
     start();
     const auto placement = std::make_shared<ZoltAdParame>();
-    for (const auto& [setting, sendings] : {std::pair{0, 0}, {3, 3}, {4, 8}}) {
+    const std::tuple<int, int, Lines> settings[] = {
+        {0, 0, {"服务器未开启原生悬浮ICON"}},
+        {3, 3, {"悬浮ICON必须大于3秒，当前默认为15秒刷新", "定时15秒刷新ICON！"}},
+        {4, 8, {"定时4秒刷新ICON！"}}};
+    for (const auto& [setting, sendings, said] : settings) {
         configure(fmt::format(R"("native_icon_refresh_time": {})", setting));
         ads().showNativeIconAd(placement);
         run(30);
         EXPECT_EQ(std::ssize(takeShown()), sendings) << setting;
+        EXPECT_THAT(takeLog(), testing::IsSupersetOf(said)) << setting;
     }
     placement->left = 5;
     run(4);
@@ -120,8 +128,10 @@ TEST_F(AdPolicy, TheEditorsTimedInterstitialNeedsSoundLocations) {
     EXPECT_THAT(shown, IsEmpty());
 
     configureLocations(location(1, false, false));
+    takeLog();
     run(1);
     EXPECT_THAT(shown, ElementsAre("interstitial 99999", "interstitial 99999"));
+    EXPECT_EQ(std::ranges::count(takeLog(), "定时调用插屏广告！"), 2);
 }
 
 TEST_F(AdPolicy, AVideoResultGoesToTheLatestCallbackOnce) {
@@ -169,10 +179,15 @@ TEST_F(AdPolicy, ALevelEndsWithAVideoWhenOneIsDue) {
         {R"(3, "auto_video_show_type": "fail")", ZoltGameAnalytics::GameFail, 3, "full video"},
         {R"(3, "auto_video_show_type": "never")", ZoltGameAnalytics::GameWin, 3, "interstitial 6"},
     };
+    const std::map<std::string_view, std::string> said = {{"interstitial 6", "结算显示插屏广告！"},
+                                                          {"full video", "结算显示插屏视频广告！"},
+                                                          {"rewarded video", "结算显示激励视频广告！"}};
     for (const auto& each : cases) {
         configure(R"("auto_video_interval": )" + each.settings);
+        takeLog();
         each.end(each.level);
         EXPECT_THAT(takeShown(), ElementsAre(each.advert)) << each.settings;
+        EXPECT_THAT(takeLog(), Contains(said.at(each.advert))) << each.settings;
     }
 }
 

@@ -30,7 +30,8 @@ TEST_F(Android, StartsAtOnceAndAVideoIsAnsweredLaterOnTheMainThread) {
     startWithText(R"({"channel": "商店😀"})");
     EXPECT_TRUE(ZoltUtils::commonIsInit);
     EXPECT_EQ(PlatUtils::native_channel, "商店😀");
-    EXPECT_THAT(takeLog(), Contains("(bare) ad_location_configs:no value"));
+    EXPECT_THAT(takeLog(),
+                testing::IsSupersetOf({"当前平台为：Android", "(bare) ad_location_configs:no value"}));
 
     std::optional<std::thread::id> answeredOn;
     ads().showReardVideoAd(RewardVideoCallBack{[&] { answeredOn = std::this_thread::get_id(); }});
@@ -72,6 +73,7 @@ TEST_F(Android, EveryRequestReachesItsJavaMethod) {
             testing::ContainsRegex(R"(^showNativeIcon.*"parent":null,"left":0,"top":150.*"scale":0.8,)"),
             "hideNativeIcon()", "showFullScreenVideo()"));
 
+    takeLog();
     ZoltUtils::vibrate();
     ZoltUtils::vibrate(VibrateType::Long);
     ZoltUtils::zoltTool->jumpMoreGame();
@@ -81,6 +83,11 @@ TEST_F(Android, EveryRequestReachesItsJavaMethod) {
     ZoltGameAnalytics::EventWithNameAndstringValue("b", "文");
     ZoltGameAnalytics::EventWithNameAndIntValue("c", 2.5f);
     ZoltGameAnalytics::EventWithNameAndJsonValue("d", {{"k", 1}});
+    EXPECT_THAT(takeLog(), ElementsAre("调用了短震动", "调用了长震动", "点击了更多游戏挂件",
+                                       "点击了隐私协议挂件", "调用退出游戏功能", "上报自定义事件:a",
+                                       "上报带字符串参数自定义事件:#name=b #value=文",
+                                       "上报带数字参数自定义事件:#name=c #value=2.5",
+                                       "上报带JSON对象参数自定义事件:#name=d #value=JSON object"));
     EXPECT_THAT(
         takeCalls(),
         ElementsAre("vibrateShort()", "vibrateLong()", "showNativeMoreGame()", "showPrivacyAgreement()",

@@ -137,6 +137,7 @@ TEST_F(Desktop, WithoutAnAppIdOnlyLoginsArePostedEachWithAFreshUuid) {
     ZoltGameAnalytics::EventAd(JornAdType::BANNER, JornAdStatus::CLICK);
     waitForReplies();
     EXPECT_THAT(ZoltGameAnalytics::eventAdList, IsEmpty());
+    EXPECT_EQ(std::ranges::count(takeLog(), "[JornAnalytics] --- jorn_app_id 未配置，不进行上报！"), 3);
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -180,6 +181,64 @@ TEST_F(Desktop, ABatchThatFailsIsSentAgainWithTheNewerEvents) {
     EXPECT_EQ(posted(), batch(third));
     EXPECT_THAT(ZoltGameAnalytics::eventAdList, IsEmpty());
     EXPECT_EQ(server.requests().size(), 5u);
+}
+
+TEST_F(Desktop, EachPostLogsWhereItGoesAndHowItEnded) {
+    logIn();
+    const std::string url = "http://" + server.host();
+    constexpr char kReply[] = R"({"code": 0, "data": {"uid": 42}})";
+    const struct {
+        const char* path;
+        std::function<void()> send;
+        Lines before;
+        Lines delivered, refused;
+    } posts[] = {
+        {kLogin,
+         [] { ZoltGameAnalytics::login(nullptr); },
+         {"[JornAnalytics] --- 调用登录接口", "[JornAnalytics] --- 获取设备信息完成！"},
+         {std::string("[JornAnalytics] --- 登录成功! >>result:") + kReply, "[JornAnalytics] ---  #uid=42"},
+         {"[JornAnalytics] --- 登录失败!"}},
+        {"/ae/glevel",
+         [] { ZoltGameAnalytics::GameStart(3); },
+         {"GameStart #level=3"},
+         {"[JornAnalytics] --- 上报关卡事件成功:"},
+         {"[JornAnalytics] --- 上报关卡事件失败:"}},
+        {"/ae/event",
+         [] { ZoltGameAnalytics::EventWithName("e"); },
+         {"上报自定义事件:e"},
+         {"[JornAnalytics] --- 上报自定义事件成功:"},
+         {"[JornAnalytics] --- 上报自定义事件失败:"}},
+        {"/ae/ad",
+         [this] {
+             ZoltGameAnalytics::EventAd(JornAdType::BANNER, JornAdStatus::CLICK);
+             run(10);
+         },
+         {"[JornAnalytics] --- 处理广告事件队列：#length=1 #isProcessQueue=False"},
+         {"[JornAnalytics] --- 上报广告事件队列成功!"},
+         {"[JornAnalytics] --- 上报广告事件队列失败！"}},
+    };
+    for (const bool delivered : {true, false}) {
+        for (const auto& post : posts) {
+            SCOPED_TRACE(post.path);
+            server.answer(post.path, delivered ? kReply : "down", delivered ? 200 : 503);
+            takeLog();
+            post.send();
+            waitForReplies();
+            const Lines lines = takeLog();
+            EXPECT_THAT(lines, testing::IsSupersetOf(post.before));
+            EXPECT_THAT(lines, Contains(testing::StartsWith("[JornAnalytics] --- connect: #url" + url +
+                                                            post.path + " #paramer:{")));
+            // The reply, and then what it meant; the queue's timer may log before and after them.
+            Lines outcome = delivered ? post.delivered : post.refused;
+            outcome.insert(outcome.begin(),
+                           delivered ? std::string("PostRequest success result:") + kReply
+                                     : "PostRequest #url=" + url + post.path + " #erro:HTTP status 503");
+            const auto reply = std::ranges::find(lines, outcome.front());
+            EXPECT_EQ(
+                Lines(reply, reply + std::min<std::ptrdiff_t>(std::ssize(outcome), lines.end() - reply)),
+                outcome);
+        }
+    }
 }
 
 TEST_F(Desktop, AGetLogsItsOutcomeAndHandsItOn) {

@@ -36,11 +36,17 @@ struct ScriptedHost : MiniGameHost {
         calls.push_back("login");
         loginWorks ? succeeded("secret-code") : failed("offline");
     }
-    void vibrateShort() override { calls.push_back("short"); }
-    void vibrateLong() override { calls.push_back("long"); }
+    void vibrateShort() override { note("short"); }
+    void vibrateLong() override { note("long"); }
     std::shared_ptr<HostRewardedVideoAd> createRewardedVideoAd(const std::string& id) override {
         calls.push_back("create " + id);
         return ad;
+    }
+
+    /// Also in the log, to show what the SDK logs before and after it.
+    void note(const std::string& call) {
+        calls.push_back(call);
+        engine::logPlain("host: " + call);
     }
 };
 
@@ -85,11 +91,17 @@ TEST_F(MiniGame, LogsInPlaysAVideoAndReportsWithoutLoggingTheLoginCode) {
                     R"("screen_width":360.5,"language":"zh_CN","os":"phone",)"
                     R"("os_version_release":"12 beta","benchmarkLevel":20.0,"wx_code":"secret-code"})"));
     EXPECT_THAT(takeLog(),
-                testing::AllOf(Contains("微信登录成功：***"), Contains(HasSubstr(R"("wx_code":"***")")),
-                               Not(Contains(HasSubstr("secret-code")))));
+                testing::AllOf(Contains("当前平台为：微信小游戏"), Contains("微信SDK初始化成功！"),
+                               Contains("微信登录成功：***"), Contains(HasSubstr(R"("wx_code":"***")")),
+                               Not(Contains(HasSubstr("secret-code"))),
+                               Contains(R"(打印设备信息:{"model":"M1","brand":"Maker","screenHeight":800.0,)"
+                                        R"("screenWidth":360.5,"language":"zh_CN","platform":"phone",)"
+                                        R"("system":"System 12 beta","benchmarkLevel":20.0})"),
+                               Contains("微信获取服务器配置完成！")));
     ad.loaded();
     ads().showReardVideoAd(video());
     ad.shown();
+    EXPECT_THAT(takeLog(), Contains("激励视频展示成功！"));
     ad.close(true);
     ad.close(true);
     EXPECT_THAT(outcomes, ElementsAre("video won"));
@@ -104,8 +116,11 @@ TEST_F(MiniGame, LogsInPlaysAVideoAndReportsWithoutLoggingTheLoginCode) {
     waitForReplies();
     EXPECT_THAT(server.requests().back().data, testing::StartsWith(R"({"level_id":2,"status":2,)"));
 
+    takeLog();
     ZoltUtils::vibrate();
     ZoltUtils::vibrate(VibrateType::Long);
+    EXPECT_THAT(takeLog(),
+                ElementsAre("(bare) host: short", "调用了短震动", "(bare) host: long", "调用了长震动"));
     ZoltGameAnalytics::login(nullptr);  // With a user id, the host is not asked again.
     waitForReplies();
     EXPECT_THAT(host.calls, ElementsAre("login", "create unit", "short", "long"));
@@ -115,12 +130,14 @@ TEST_F(MiniGame, EachWayAVideoFailsHasItsEventsAndItsReason) {
     host.loginWorks = false;
     logIn();
     EXPECT_THAT(server.requests().at(0).data, Not(HasSubstr("wx_code")));
+    EXPECT_THAT(takeLog(), Contains("微信登录失败：offline"));
     takeEvents();
 
     ads().showReardVideoAd(video("a"));
     ad.close(false);
     ads().showReardVideoAd(video("b"));
     ad.showFailed(7, "no fill");
+    EXPECT_THAT(takeLog(), Contains("激励视频展示失败！"));
     ads().showReardVideoAd(video("c"));
     ad.error(8, "network");
     ad.error(8, "network");

@@ -32,6 +32,78 @@ TEST_F(StartUp, InTheEditorEndsInitialisedAndSendsNothing) {
     EXPECT_FALSE(http.busy());
 }
 
+TEST_F(StartUp, InTheEditorEachRequestIsLoggedInItsOwnWords) {
+    const std::string settings =
+        R"("first_show_ad_time": 0, "interstitial_show_interval_time": 1, "interstitial_delay_show_time": 0,)"
+        R"("banner_refresh_time": 30, "native_icon_refresh_time": 0, "ad_location_configs": [)"
+        R"({"location": 3, "show_banner_ad": false, "show_intersitial_ad": "false"}])";
+    start(settings);
+    constexpr char kTimeChecked[] = "验证当前广告显示时间：#showAdTime=0 #interval=0";
+    constexpr char kNoPlacement[] =
+        "adParame: #location=0  #parent= #left=-1 #top=-1 #right=-1 #bottom=-1 #scale=1";
+    ZoltAdParame placement;
+    const std::pair<std::function<void()>, Lines> requests[] = {
+        {[] { ads().showBannerAd(3); },
+         {"展示Banner广告 #location=3", kTimeChecked,
+          "当前位置服务器Banner的配置：#location=3 #show_banner_ad=False #show_intersitial_ad=False",
+          "当前位置不显示Banner！"}},
+        {[] { ads().showBannerAd(1); },
+         {"展示Banner广告 #location=1", kTimeChecked,
+          "当前位置服务器Banner的配置：#location=-1 #show_banner_ad=True #show_intersitial_ad=True",
+          "[createNativeBanner]", "ratio=1 Screen.width=1080 Screen.height=1920",
+          "服务器Banner 配置：#refreshBannerTime:30"}},
+        {[] { ads().hideBannerAd(); }, {"隐藏Banner广告"}},
+        {[] { ads().showIntersititialAd(2); },
+         {"展示插屏广告 #location=2", kTimeChecked,
+          "验证当前插屏广告显示时间：#showAdTime=1 #interval=1900000000",
+          "当前位置服务器插屏的配置：#location=-1 #show_banner_ad=True #show_intersitial_ad=True",
+          "[createNativeIntersitial]"}},
+        {[] { ads().showIntersitialVideoAd(); }, {"展示插屏视频广告", kTimeChecked}},
+        {[] { ads().showNativeIconAd(std::make_shared<ZoltAdParame>()); },
+         {"展示原生悬浮ICON广告", kTimeChecked, "服务器未开启原生悬浮ICON"}},
+        {[] { ads().hideNativeIcon(); }, {"隐藏原生悬浮ICON广告"}},
+        {[] { ads().showCustomAd(ZoltAdParame()); }, {kTimeChecked, "显示原生模版广告"}},
+        {[] { ads().hideCustomAd(1); }, {"隐藏原生模版广告"}},
+        {[] { ads().showReardVideoAd(); }, {"展示激励视频广告"}},
+        {[] {
+             ZoltUtils::vibrate();
+             ZoltUtils::vibrate(VibrateType::Long);
+             ZoltUtils::exitGame();
+             ZoltUtils::zoltTool->jumpMoreGame();
+             ZoltUtils::zoltTool->jumpPravicy();
+         },
+         {"调用了短震动", "调用了长震动", "调用退出游戏功能", "点击了更多游戏挂件", "点击了隐私协议挂件"}},
+        {[] { ZoltGameAnalytics::EventWithName("名"); },
+         {"上报自定义事件:名", "[JornAnalytics] --- 测试模式下，不进行服务器上报！"}},
+        {[&] { ZoltUtils::showPrivacyWidget(&placement); },
+         {std::string("ShowPrivacyWidget #adParame=") + kNoPlacement, "配置中没有is_privacy参数！",
+          "warn:用户协议挂件组件不显示！"}},
+        {[] { ZoltUtils::hideMoreGamesWidget(); }, {"warn:隐藏更多游戏挂件！"}},
+        {[&] {
+             configure(settings + R"(, "is_privacy": true)");
+             ZoltUtils::instance->privacyWidgetPrefabs = nullptr;
+             ZoltUtils::showPrivacyWidget(&placement);
+         },
+         {std::string("ShowPrivacyWidget #adParame=") + kNoPlacement, "erro , 隐私协议挂件预制体不存在！"}},
+        {[] {
+             ZoltUtils::instance->nativeBannerAdPrefabs = nullptr;
+             ads().showBannerAd(1);
+         },
+         {"展示Banner广告 #location=1", kTimeChecked,
+          "当前位置服务器Banner的配置：#location=-1 #show_banner_ad=True #show_intersitial_ad=True",
+          "[createNativeBanner]", "原生Banner预制体不存在！", "服务器Banner 配置：#refreshBannerTime:30"}},
+    };
+    takeLog();
+    for (const auto& [request, lines] : requests) {
+        request();
+        EXPECT_EQ(takeLog(), lines);
+    }
+    configure(R"("interstitial_delay_show_time": 2)");
+    run(1);
+    ads().showIntersititialAd(4);
+    EXPECT_THAT(takeLog(), Contains("延迟：2秒，展示插屏广告 #location=4"));
+}
+
 TEST_F(StartUp, ASecondFacadeOnlyResetsTheLaunchTime) {
     start();
     const auto first = ZoltUtils::instance;

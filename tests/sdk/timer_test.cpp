@@ -83,6 +83,13 @@ TEST_F(Timer, CallerLateKeepsOneTimerForEqualActions) {
         }
         EXPECT_EQ(during({0.1}), "mcnn.");
     }
+
+    // Clearing every timer leaves the late channel as it was, so an action that was pending stays pending.
+    ZoltTimer::CallerLate(0, closure);
+    ZoltTimer::ClearTimers();
+    ZoltTimer::CallerLate(0, closure);
+    ZoltTimer::CallerLate(0, note('n'));
+    EXPECT_EQ(during({0.1}), "n.");
 }
 
 }  // namespace

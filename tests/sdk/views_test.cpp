@@ -20,6 +20,8 @@ TEST_F(Views, AWidgetKeepsItsScaledEdgesAtTheGivenDistances) {
         {ZoltAdParame(nullptr, -1, -1, 0, 200), {680, 200}},
         {ZoltAdParame(nullptr, 0, 150, 30, 30, 0.5f), {0, 1670}},
         {ZoltAdParame(nullptr, -1, -1, -1, -1, 2), {140, 760}},
+        {ZoltAdParame(nullptr, -1, 0, 0, -1), {680, 1720}},
+        {ZoltAdParame(nullptr, 0, -1, -1, 0), {0, 0}},
     };
     for (auto [placement, bottomLeft] : cases) {
         ZoltUtils::showPrivacyWidget(&placement);

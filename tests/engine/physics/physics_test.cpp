@@ -196,5 +196,39 @@ TEST_F(PhysicsTest, ASharpCrestIsAJumpOnlyAtSpeed) {
     }
 }
 
+TEST_F(PhysicsTest, ACarTiltsIntoAKinkOfTheRoadAtMostSevenDegreesAStep) {
+    const std::vector<Vec3> line = profile({{30, 0}, {3, 40}, {100, 0}});
+    road(line);
+    float speed = 150;
+    SceneObject& driven = car(line, speed);
+    float fastest = 0;
+    for (Vec3 up = driven.up(); driven.position().z < 60; up = driven.up()) {
+        run(1);
+        ASSERT_EQ(wheelsDown(driven), 4) << driven.position().z;
+        fastest = std::max(fastest, glm::degrees(std::acos(std::min(1.0f, glm::dot(up, driven.up())))));
+    }
+    EXPECT_NEAR(fastest, 7, 0.05f);
+    EXPECT_NEAR(driven.up().y, std::cos(glm::radians(40.0f)), 0.01f);
+}
+
+TEST_F(PhysicsTest, AShoveThatWouldPutWheelsOverTheEdgeIsRefused) {
+    const std::vector<Vec3> line = profile({{100, 0}});
+    road(line);
+    float speed = 0;
+    SceneObject& driven = car(line, speed);
+    run(10);
+    driven.setPosition(driven.position() + Vec3(3, 0, 0));
+    run(10);
+    ASSERT_EQ(wheelsDown(driven), 4);
+    // Wheels stand 1 to either side of the middle, and the road ends 5 from its line.
+    for (const auto& [shove, x] : {std::pair{0.8f, 3.8f}, {2.0f, 3.8f}}) {
+        driven.get<RigidBody>().velocity = Vec3(shove / kFixedStep, 0, 0);
+        run(1);
+        EXPECT_NEAR(driven.position().x, x, 0.01f) << shove;
+        EXPECT_EQ(wheelsDown(driven), 4) << shove;
+        run(10);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -105,12 +105,16 @@ TEST_F(SceneTest, PendingStartsRunBeforeAnyLaterCallback) {
     EXPECT_THAT(lines, ElementsAre("menu start", "car start", "bystander frame", "menu frame"));
 }
 
-TEST_F(SceneTest, EveryPressAndReleaseReachesExactlyOneStep) {
+TEST_F(SceneTest, EveryPressAndReleaseReachesExactlyOneStepAndADragOneOfItsOwn) {
     using enum PointerEvent::Kind;
+    float seen = 0;
     script().step = [&] {
         const Pointer& pointer = scene.pointer;
-        if (pointer.pressed()) lines.push_back(fmt::format("press {}", pointer.position().x));
-        if (pointer.released()) lines.push_back(fmt::format("release {}", pointer.position().x));
+        const float x = pointer.position().x;
+        const bool moved = std::exchange(seen, x) != x;
+        if (pointer.pressed()) lines.push_back(fmt::format("press {}", x));
+        if (pointer.released()) lines.push_back(fmt::format("release {}", x));
+        if (moved && !pointer.pressed() && !pointer.released()) lines.push_back(fmt::format("at {}", x));
     };
     for (const double frameSeconds : {0.001, 0.01, 0.2}) {
         lines.clear();
@@ -123,7 +127,10 @@ TEST_F(SceneTest, EveryPressAndReleaseReachesExactlyOneStep) {
         EXPECT_THAT(lines, IsEmpty());
         scene.clock.timeScale = 1;
         for (int frame = 0; frame < 100; ++frame) scene.runFrame(frameSeconds);
-        EXPECT_THAT(lines, ElementsAre("press 2", "release 5", "press 6", "release 7")) << frameSeconds;
+        // The moves between a press and a release are one drag, seen in a step between them; the moves
+        // before the press and after the release are only where the next press will find the pointer.
+        EXPECT_THAT(lines, ElementsAre("press 2", "at 4", "release 5", "press 6", "release 7", "at 8"))
+            << frameSeconds;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/file.h"
 #include "game/data/managers.h"
 #include "game/launch/game.h"
+#include "game/launch/load_ab_controller.h"
 #include "game/launch/spare_components.h"
 #include "game/race/aimove.h"
 #include "game/ui/loading_panel.h"
@@ -53,13 +54,15 @@ enum class Damage { Missing, CutShort, Corrupted };
 struct BundleFile {
     const char* name;
     const char* complaint;
+    bool endsLoading;  ///< Or the later bundles are still loaded.
 };
 
+/// In load order.
 constexpr BundleFile kBundles[] = {
-    {"gameui.vemraui", "无法加载UI"},      {"mapprefab.map", "无法加载地图"},
-    {"carprefab.car", "无法加载汽车"},     {"car_material.car_m", "无法加载材质"},
-    {"yinxiao.audioclip", "无法加载音乐"}, {"gameimage.image", "无法图片"},
-    {"gamecardate.date", "无法赛车数据"},
+    {"gameui.vemraui", "无法加载UI", false},     {"mapprefab.map", "无法加载地图", true},
+    {"carprefab.car", "无法加载汽车", false},    {"car_material.car_m", "无法加载材质", false},
+    {"yinxiao.audioclip", "无法加载音乐", true}, {"gameimage.image", "无法图片", true},
+    {"gamecardate.date", "无法赛车数据", true},
 };
 
 class DamagedBundle : public testing::TestWithParam<std::tuple<BundleFile, Damage>> {};
@@ -82,6 +85,7 @@ TEST_P(DamagedBundle, IsLoggedAndTheBarHolds) {
     EXPECT_THAT(log.plain, Contains(std::string(bundle.complaint) + bundle.name));
     EXPECT_FLOAT_EQ(game.scene().find("Gameloading").get<engine::UiImage>().fillAmount, 0.8f);
     EXPECT_EQ(game.scene().find("Map").childCount(), 0);
+    EXPECT_EQ(LoadABController::Instance().Game_date_bundleLoadRequest != nullptr, !bundle.endsLoading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedBundle,

@@ -82,6 +82,19 @@ TEST(Playtest, OneSeedIsOneRaceWhetherItIsDrawnOrNot) {
     EXPECT_NE(playtestRace("--level 6 --seed 6")["state_hash"], plain["state_hash"]);
 }
 
+/// One race pinned whole: the grid's draws, each car's path to its finish slot, and every later draw that
+/// the timings of the race decide. A change that is meant to change races renews it with the line that the
+/// failure prints.
+constexpr char kPinnedRace[] = "--level 6 --seed 5";
+constexpr char kPinnedHash[] = "cf61c461f595f342";
+
+TEST(Playtest, ThePinnedSeedRunsThePinnedRace) {
+    const std::string hash = playtestRace(kPinnedRace)["state_hash"];
+    EXPECT_EQ(hash, kPinnedHash) << "The race has changed. If it was meant to, renew the hash in "
+                                 << std::filesystem::path(__FILE__).filename().string() << " with:\n"
+                                 << "    constexpr char kPinnedHash[] = \"" << hash << "\";";
+}
+
 TEST(Playtest, RacesRunAsWellAtAnyFrameRate) {
     for (const char* rate : {"30", "144"}) {
         const engine::Json result = playtestRace(std::string("--level 3 --car 2 --fps ") + rate);

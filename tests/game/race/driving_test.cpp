@@ -140,6 +140,46 @@ TEST_F(DrivingTest, AFallenCarIsPutBackSixtyPoints) {
     driveTo(fellAt + 20);
 }
 
+TEST_F(DrivingTest, WhereNoRoadIsBelowItsPlaceAFallenCarIsPutBackTenPointsFartherAtEachTry) {
+    start(11);
+    driveTo(200);
+    const int fellAt = player().next_step;
+    player().object().setPosition(player().object().pose().apply({80, 0, 0}));
+    game.run(1.4);
+    engine::SceneObject& road = game.scene().find("road surface");
+    road.setLayer(layer::kScenery);
+    ASSERT_TRUE(game.runUntil([&] { return player().next_step < fellAt - 60; }, 0.2));
+    road.setLayer(layer::kRoad);
+    ASSERT_TRUE(game.runUntil([&] { return player().Carbool_nextStep; }, 0.1));
+    // The probe of the step after the road came back still missed it: physics learns of a layer in its step.
+    EXPECT_EQ(player().next_step, fellAt - 90);
+}
+
+TEST_F(DrivingTest, KnocksSoundTheBrakesAtMostEveryThreeSeconds) {
+    start(11);
+    game.run(4);
+    engine::SceneObject& other = game.scene().create("other car");
+    other.tag = tag::kCar;
+    other.setLayer(layer::kCar);
+    other.add<engine::Collider>();
+    engine::AudioSource& brake = *player()
+                                      .object()
+                                      .child(car_layout::kAudio)
+                                      .getAllBelow<engine::AudioSource>()
+                                      .at(car_layout::kBrakeSound);
+    int brakes = 0;
+    game.afterStep = [&, steps = 0]() mutable {
+        // A knock every tenth of a second: the other car touches the player's for one step.
+        other.setPosition(++steps % 10 == 0 ? player().object().position() : Vec3(0, -1000, 0));
+        if (!brake.playing()) return;
+        ++brakes;
+        EXPECT_FLOAT_EQ(brake.volume, 0.6f);
+        brake.stop();
+    };
+    game.run(10);
+    EXPECT_EQ(brakes, 4);
+}
+
 TEST_F(DrivingTest, AShieldAbsorbsOneBlastAndBlinksAndTheNextOneExplodes) {
     store().setInt("shield", 1);
     start(11, true);

@@ -119,6 +119,14 @@ TEST_F(Garage, ThePriceIsEnoughAndOneLessIsNot) {
     EXPECT_EQ(outfit(shownCar()), (std::array{2, 2, 2}));
 }
 
+TEST_F(Garage, TheSignInCarIsNotGivenBeforeTheSeventhDayIsClaimed) {
+    store().setInt(save_key::kSignin, signin_layout::kLastDay);
+    enter(0);
+    EXPECT_EQ(marks(kCarGrid), "*......");
+    pick(kCarTab, kCarGrid, signin_layout::kGiftCar);
+    EXPECT_TRUE(offering());
+}
+
 TEST_F(Garage, AVideoThatPaysDuringAPreviewShowsTheMoneyAndWithdrawsTheOffer) {
     launch();
     game.tap(menu_layout::kMoney);

@@ -67,9 +67,11 @@ TEST_F(Menu, NoTouchOnAPanelTheGarageOrTheLoadingScreenStartsTheRace) {
     EXPECT_FALSE(settings().activeSelf());
 }
 
-TEST_F(Menu, EachDoorAsksForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
+TEST_F(Menu, TheLoadingBarAndEachDoorAskForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
     launch(
-        R"("isInterstitial_Set_water": "true", "isInterstitial_sign": true, "isInterstitial_Shop": "true",)");
+        R"("isInterstitial_home": "true", "isInterstitial_Set_water": "true", "isInterstitial_sign": true,)"
+        R"("isInterstitial_Shop": "true",)");
+    EXPECT_THAT(launchAdverts, ElementsAre("banner 1", "interstitial 2")) << "as the loading bar ends";
     game.tap(kSettings);
     game.tap(settings().child(settings_layout::kClose));
     EXPECT_THAT(std::exchange(adverts, {}), ElementsAre("banner 1", "interstitial 2"));
@@ -80,6 +82,7 @@ TEST_F(Menu, EachDoorAsksForTheBannerAndOnlyTheTextTrueForAnInterstitial) {
     EXPECT_THAT(std::exchange(adverts, {}), ElementsAre("banner 1", "banner 1"));
     game.tap(kGarage);
     EXPECT_THAT(adverts, ElementsAre("banner 1", "interstitial 2"));
+    EXPECT_THAT(log.plain, testing::Contains("车库"));
 }
 
 TEST_F(Menu, ASwitchActsAtOnceAndIsSavedWhenTheSettingsClose) {
@@ -125,24 +128,31 @@ struct Rewards : ScreenTest {
 TEST_F(Rewards, TheArrowsCountUpAndDownAndThePageIsThatCountWithoutItsSign) {
     using namespace reward_layout;
     std::vector<int> pages{page()};
+    std::string said;
     for (int arrow : {kRight, kRight, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}) {
         game.tap(rewards().child(arrow));
         pages.push_back(page());
     }
+    for (const std::string& line : log.plain) said += line == "左" || line == "右" ? line : "";
     EXPECT_THAT(pages, ElementsAre(0, 1, 2, 1, 0, 1, 2, 0, 1));
+    EXPECT_EQ(said, "右右左左左左左左");
     game.tap(rewards().child(kClose));
     game.tap(kMoney);
     EXPECT_EQ(page(), 1);
 }
 
 TEST_F(Rewards, EachOfferPaysOnlyForAWatchedVideo) {
-    for (const Purse& after : {Purse{200, 0, 2}, Purse{200, 2, 2}, Purse{200, 2, 4}}) {
+    const std::pair<Purse, std::string> offers[] = {
+        {{200, 0, 2}, "金钱"}, {{200, 2, 2}, "护盾"}, {{200, 2, 4}, "氮气"}};
+    for (const auto& [after, said] : offers) {
         for (const bool watched : {false, true}) {
             const Purse before = saved();
             game.tap(rewards().child({reward_layout::kPages, page(), reward_layout::kWatch}));
             EXPECT_EQ(saved(), before);
+            log.plain.clear();
             endVideo(watched);
             EXPECT_EQ(saved(), watched ? after : before);
+            EXPECT_EQ(std::ranges::count(log.plain, said), watched ? 1 : 0);
             EXPECT_EQ(takePopup(), watched ? PopupsType::acquiresuccess : PopupsType::failtoget);
         }
         game.tap(rewards().child(reward_layout::kLeft));

@@ -35,7 +35,7 @@ void ScreenTest::launch(std::string_view switches) {
              R"({{"other": {{"jorn_app_id": "test"}}, "test": {{{} "first_show_ad_time": 0}}}})", switches),
          .adAgent = [this] { return std::make_unique<NotingAgent>(adverts); }});
     game.launchToMenu();
-    adverts.clear();
+    launchAdverts = std::exchange(adverts, {});
 }
 
 void ScreenTest::endVideo(bool watched) {

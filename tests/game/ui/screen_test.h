@@ -19,6 +19,7 @@ struct ScreenTest : GameTest {
     static constexpr int kNoPopup = -1;
 
     std::vector<std::string> adverts;
+    std::vector<std::string> launchAdverts;  ///< Those that the launch asked for, up to the menu.
 
     /// To the menu. `switches` are members of the SDK's configuration.
     void launch(std::string_view switches = "");

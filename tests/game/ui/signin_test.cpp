@@ -48,6 +48,7 @@ TEST_F(Signin, SevenDaysPayOnceEachAndEndInAFreeCar) {
     }
     EXPECT_EQ(claim(), PopupsType::notsignin);
     EXPECT_EQ(day(), 8);
+    EXPECT_EQ(std::ranges::count(log.plain, "赛车获取"), 1) << "the seventh day's claim hands over the car";
     EXPECT_THAT(adverts, testing::Not(testing::Contains("video")));
 
     game.tap(signin().child(kClose));

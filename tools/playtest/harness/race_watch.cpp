@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/mesh_renderer.h"
+#include "game/data/managers.h"
 #include "game/launch/game.h"
 #include "game/race/aimove.h"
 #include "game/race/player_move.h"
@@ -31,6 +33,22 @@ bool roadBetween(Vec3 a, Vec3 b) {
            Physics::current().raycast({b, -way, length}, kRoad);
 }
 
+/// A car's model, wheel style and paint, each as its number in the game's lists.
+std::array<int, 3> looksOf(engine::SceneObject& car) {
+    using namespace game::car_layout;
+    const auto models = game::CarMgr::Instance().Car_ModelList;
+    const auto paints = game::CarMaterialMgr::Instance().Car_MatList;
+    const auto& paint = car.child({kBody, kPaint}).get<engine::MeshRenderer>().material;
+    const auto styles = car.child({kBody, kWheelGroups, 0, kWheelStyles}).children();
+    return {
+        static_cast<int>(
+            std::ranges::find(models, car.name, [](const auto& model) { return model.load()->name; }) -
+            models.begin()),
+        static_cast<int>(std::ranges::find_if(styles, [](const auto& style) { return style->activeSelf(); }) -
+                         styles.begin()),
+        static_cast<int>(std::ranges::find(paints, paint) - paints.begin())};
+}
+
 }  // namespace
 
 RaceWatch::RaceWatch(std::ostream* trace) : trace_(trace) {
@@ -39,6 +57,9 @@ RaceWatch::RaceWatch(std::ostream* trace) : trace_(trace) {
     };
     for (PlayerMove& player : scene().running<PlayerMove>()) watch(player);
     for (game::Aimove& rival : scene().running<game::Aimove>()) watch(rival);
+    for (const Car& car : cars_) {
+        for (const int number : looksOf(car.mover->object())) mix(static_cast<std::uint32_t>(number));
+    }
     if (trace_) *trace_ << "step,car,x,y,z,fx,fy,fz,ux,uy,uz,speed,lane,target,wheels,state\n";
 }
 
@@ -142,8 +163,7 @@ void RaceWatch::judgeCamera() {
 void RaceWatch::record(int index, const Car& car) {
     const Vec3 forward = car.mover->object().forward(), up = car.mover->object().up();
     for (const Vec3& vector : {car.position, forward, up}) {
-        for (int axis = 0; axis < 3; ++axis)
-            figures_.hash = (figures_.hash ^ std::bit_cast<std::uint32_t>(vector[axis])) * 0x100000001b3;
+        for (int axis = 0; axis < 3; ++axis) mix(std::bit_cast<std::uint32_t>(vector[axis]));
     }
     if (!trace_) return;
     constexpr const char* kNames[] = {"racing", "fallen", "exploded", "finishing", "parked"};
@@ -153,6 +173,10 @@ void RaceWatch::record(int index, const Car& car) {
     *trace_ << fmt::format("{},{},{},{},{},{:.2f},{},{},{},{}\n", figures_.steps, index, text(car.position),
                            text(forward), text(up), *car.speed, *car.lane, car.mover->next_step,
                            car.mover->T_underfoot(), kNames[static_cast<int>(car.state)]);
+}
+
+void RaceWatch::mix(std::uint32_t value) {
+    figures_.hash = (figures_.hash ^ value) * 0x100000001b3;
 }
 
 }  // namespace playtest

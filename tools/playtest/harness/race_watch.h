@@ -30,7 +30,7 @@ struct RaceFigures {
     float fastestCameraTurn = 0;  ///< Degrees in one step of steady following.
     float worstParking = 0;       ///< How far a car came to rest from the nearest finish slot.
     float shoving = 0;            ///< How far cars were moved after they had parked.
-    std::uint64_t hash = 0xcbf29ce484222325;
+    std::uint64_t hash = 0xcbf29ce484222325;  ///< Of each car's looks on the grid and path in each step.
 };
 
 class RaceWatch {
@@ -61,6 +61,7 @@ private:
     void judgeDriving(Car& car);
     void judgeCamera();
     void record(int index, const Car& car);
+    void mix(std::uint32_t value);
 
     std::ostream* trace_;
     std::vector<Car> cars_;
