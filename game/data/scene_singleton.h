@@ -1,5 +1,8 @@
-// The base of the components that the game has one of.
+// The bases of the things that the game has one of.
 #pragma once
+
+#include <memory>
+#include <mutex>
 
 #include "engine/scene/scene.h"
 
@@ -36,6 +39,21 @@ protected:
 
 private:
     static inline engine::Handle<T> _instance;
+};
+
+/// A plain object that is made on first use, once even if several threads ask together.
+template <class T>
+class Singleton {
+public:
+    static T& instance() {
+        const std::lock_guard lock(mutex);
+        if (!_instance) _instance = std::make_unique<T>();
+        return *_instance;
+    }
+
+private:
+    static inline std::unique_ptr<T> _instance;
+    static inline std::mutex mutex;
 };
 
 }  // namespace game
