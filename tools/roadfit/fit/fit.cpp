@@ -14,10 +14,13 @@ constexpr double kLoosenesses[] = {40, 15, 6, 2.5, 1};
 /// Rounds in which the figures still missed are given more weight, and by how much each time.
 constexpr int kInsistences = 3;
 constexpr double kInsistence = 2.5;
+/// Tightening a road that is already in shape may insist longer.
+constexpr int kTightenings = 5;
+constexpr double kTrustedOutlier = 1000;
 constexpr int kMostSteps = 25;
 constexpr double kLeastGain = 0.002;
 constexpr double kFirstDamping = 0.01;
-constexpr double kMostDamping = 1e5;
+constexpr double kMostDamping = 1e13;
 
 /// The normal equations of the residuals, in the coordinates of the knots. Only the lower triangle is kept.
 class NormalEquations {
@@ -79,18 +82,16 @@ maps::Road moved(maps::Road knots, const Eigen::VectorXd& step) {
 }
 
 void descend(const Objective& objective, maps::Road& knots) {
-    const Centre centre = objective.design.centre;
     double damping = kFirstDamping;
     int slightSteps = 0;
     for (int i = 0; i < kMostSteps && slightSteps < 2; ++i) {
         NormalEquations equations(static_cast<int>(knots.size()));
         const double cost =
-            objective.cost(Course(maps::sampleKnots(knots), centre).traced(),
-                           [&](Real residual, double weight) { equations.add(residual, weight); });
+            objective.cost(knots, [&](Real residual, double weight) { equations.add(residual, weight); });
         for (;; damping *= 6) {
             if (damping > kMostDamping) return;
             const maps::Road trial = moved(knots, equations.step(damping));
-            const double trialCost = objective.cost(Course(maps::sampleKnots(trial), centre));
+            const double trialCost = objective.cost(trial);
             if (trialCost < cost) {
                 knots = trial;
                 slightSteps = trialCost > cost * (1 - kLeastGain) ? slightSteps + 1 : 0;
@@ -103,7 +104,7 @@ void descend(const Objective& objective, maps::Road& knots) {
 
 /// False if no figure is missed.
 bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
-    const maps::Road road = maps::sampleKnots(knots);
+    const maps::Road road = maps::buildTable({knots, objective.design.pins});
     bool any = false;
     for (size_t f = 0; f < objective.emphasis.size(); ++f) {
         const Figure& figure = objective.design.figures[f];
@@ -124,6 +125,15 @@ maps::Road fitKnots(const Design& design) {
         descend(objective, knots);
     }
     for (int i = 0; i < kInsistences && emphasiseMisses(objective, knots); ++i) descend(objective, knots);
+    return knots;
+}
+
+maps::Road tightenKnots(const Design& design, maps::Road knots) {
+    // Every figure is all but met, so one that is missed by many spreads is missed by little, not mistaken.
+    Objective objective{design};
+    objective.outlier = kTrustedOutlier;
+    descend(objective, knots);
+    for (int i = 0; i < kTightenings && emphasiseMisses(objective, knots); ++i) descend(objective, knots);
     return knots;
 }
 

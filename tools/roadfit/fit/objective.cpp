@@ -7,13 +7,11 @@ namespace roadfit {
 namespace {
 
 constexpr double kPinSpread = 0.002;
-/// A figure's spread is these shares of its rounding and of its slack.
-constexpr double kRoundingShare = 0.6;
+/// A figure's spread is this share of its rounding, and of its slack if it clashes with others.
+constexpr double kRoundingShare = 0.25;
 constexpr double kSlackShare = 0.15;
 constexpr double kLengthSlackShare = 0.03;  // The slack of a whole lane's length is some 30 units.
 constexpr double kHintSpread = 10;          // Times that of a figure.
-/// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
-constexpr double kOutlier = 8;
 
 /// The road's manners are judged at every so many points; the spreads below are for one such stride.
 constexpr int kStride = 3;
@@ -48,8 +46,8 @@ Real residualOf(const Figure& figure, const Reading& reading, const Course& cour
     const Unit unit = figure.measure->unit;
     const bool wholeLength =
         unit == Unit::Length && figure.stretch.last - figure.stretch.first == course.lastPoint();
-    const double spread = kRoundingShare * bound.rounding + (wholeLength ? kLengthSlackShare : kSlackShare) *
-                                                                slackOf(figure, bound.value, course);
+    const double slackShare = !figure.clashes ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
+    const double spread = kRoundingShare * bound.rounding + slackShare * slackOf(figure, bound.value, course);
     const Real target = straightened(bound.value, unit);
     return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
 }
@@ -57,7 +55,7 @@ Real residualOf(const Figure& figure, const Reading& reading, const Course& cour
 /// Adds up the cost, and passes each residual on.
 class Tally {
 public:
-    explicit Tally(const ResidualSink& sink) : sink_(sink) {}
+    Tally(const ResidualSink& sink, double outlier) : sink_(sink), outlier_(outlier) {}
 
     void add(Real residual) {
         cost += residual.value * residual.value;
@@ -72,8 +70,8 @@ public:
     void addDoubtful(const std::vector<Real>& residuals, double weight) {
         double squares = 0;
         for (Real residual : residuals) squares += residual.value * residual.value;
-        const double excess = squares / (kOutlier * kOutlier);
-        cost += weight * kOutlier * kOutlier * std::log1p(excess);
+        const double excess = squares / (outlier_ * outlier_);
+        cost += weight * outlier_ * outlier_ * std::log1p(excess);
         if (!sink_) return;
         for (Real residual : residuals) sink_(residual, weight / (1 + excess));
     }
@@ -82,6 +80,7 @@ public:
 
 private:
     const ResidualSink& sink_;
+    double outlier_;
 };
 
 /// The centre line bends and changes pace gently.
@@ -130,10 +129,32 @@ void addStartManners(const Course& course, Tally& tally) {
 
 }  // namespace
 
-double Objective::cost(const Course& course, const ResidualSink& sink) const {
-    Tally tally(sink);
+std::vector<bool> pinnedCoordinates(const Design& design) {
+    std::vector<bool> pinned(static_cast<size_t>(design.pointCount) * kSectionSize);
     for (const maps::Pin& pin : design.pins) {
-        const Vec point = course.point(pin.lane, pin.point);
+        for (int axis : {0, 1, 2}) {
+            if (pin.coordinates[axis]) pinned[coordinateIndex(pin.point, pin.lane, axis)] = true;
+        }
+    }
+    return pinned;
+}
+
+double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const {
+    const bool traced = static_cast<bool>(sink);
+    const maps::Road spline = maps::sampleKnots(knots);
+    // The table rounds to seven digits, which would make the cost of a small step jump; the pins are what
+    // differ from the spline by more than that.
+    maps::Road table = spline;
+    for (const maps::Pin& pin : design.pins) {
+        for (int axis : {0, 1, 2}) {
+            if (pin.coordinates[axis]) table[pin.point][pin.lane][axis] = *pin.coordinates[axis];
+        }
+    }
+    // Both number their coordinates alike, so that a residual on either reaches the same knots.
+    const Course course = Course(table, design.centre).traced(traced).holding(pinned);
+    Tally tally(sink, outlier);
+    for (const maps::Pin& pin : design.pins) {
+        const Vec point = Course(spline, design.centre).traced(traced).point(pin.lane, pin.point);
         const Real coordinates[] = {point.x, point.y, point.z};
         for (int axis : {0, 1, 2}) {
             if (!pin.coordinates[axis]) continue;
