@@ -2,8 +2,10 @@
 
 #include <Eigen/Cholesky>
 #include <algorithm>
+#include <tuple>
 
 #include "tools/roadfit/figures/readings.h"
+#include "tools/roadfit/figures/review.h"
 #include "tools/roadfit/fit/objective.h"
 #include "tools/roadfit/fit/sketch.h"
 
@@ -15,7 +17,7 @@ constexpr double kLoosenesses[] = {40, 15, 6, 2.5, 1};
 constexpr int kInsistences = 3;
 constexpr double kInsistence = 2.5;
 /// Tightening a road that is already in shape may insist longer.
-constexpr int kTightenings = 5;
+constexpr int kTightenings = 30;
 constexpr double kTrustedOutlier = 1000;
 constexpr int kMostSteps = 25;
 constexpr double kLeastGain = 0.002;
@@ -115,6 +117,26 @@ bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
     return any;
 }
 
+/// Aims each figure still missed beyond its bound by as much as it misses it, never further than its slack.
+/// False if no figure is missed.
+bool aimPastMisses(Objective& objective, const maps::Road& knots) {
+    const maps::Road road = maps::buildTable({knots, objective.design.pins});
+    const Course course(road, objective.design.centre);
+    bool any = false;
+    for (size_t f = 0; f < objective.aims.size(); ++f) {
+        const Figure& figure = objective.design.figures[f];
+        if (figure.hint || figure.clashes) continue;
+        const auto miss = findMiss(figure, course);
+        if (!miss) continue;
+        const double value = miss->value.value;
+        const Bound bound = value < miss->low.value ? miss->low : miss->high;
+        const double reach = slackOf(figure, bound.value, course);
+        objective.aims[f] = std::clamp(objective.aims[f] + bound.value - value, -reach, reach);
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 maps::Road fitKnots(const Design& design) {
@@ -132,9 +154,23 @@ maps::Road tightenKnots(const Design& design, maps::Road knots) {
     // Every figure is all but met, so one that is missed by many spreads is missed by little, not mistaken.
     Objective objective{design};
     objective.outlier = kTrustedOutlier;
-    descend(objective, knots);
-    for (int i = 0; i < kTightenings && emphasiseMisses(objective, knots); ++i) descend(objective, knots);
-    return knots;
+    // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
+    // slack.
+    const auto score = [&](const maps::Road& candidate) {
+        const Review review = reviewRoad(design, maps::buildTable({candidate, design.pins}));
+        return std::tuple(review.flaws.size(), review.misses.size(), review.slackMisses);
+    };
+    maps::Road best = knots;
+    auto bestScore = score(best);
+    for (int i = 0; i <= kTightenings; ++i) {
+        if (i > 0 && !aimPastMisses(objective, knots)) break;
+        descend(objective, knots);
+        if (const auto trial = score(knots); trial < bestScore) {
+            best = knots;
+            bestScore = trial;
+        }
+    }
+    return best;
 }
 
 }  // namespace roadfit

@@ -1,12 +1,14 @@
 #include "tools/roadfit/fit/objective.h"
 
+#include <algorithm>
+
 #include "tools/roadfit/figures/readings.h"
 #include "tools/roadfit/fit/sketch.h"
 
 namespace roadfit {
 namespace {
 
-constexpr double kPinSpread = 0.002;
+constexpr double kPinSpread = 0.0005;
 /// A figure's spread is this share of its rounding, and of its slack if it clashes with others.
 constexpr double kRoundingShare = 0.25;
 constexpr double kSlackShare = 0.15;
@@ -39,7 +41,9 @@ Real straightened(Real value, Unit unit) {
     return value;
 }
 
-Real residualOf(const Figure& figure, const Reading& reading, const Course& course) {
+Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim) {
+    reading.low.value += aim;
+    reading.high.value += aim;
     const double value = reading.value.value;
     if (value > reading.low.value && value < reading.high.value) return 0;
     const Bound bound = value <= reading.low.value ? reading.low : reading.high;
@@ -153,12 +157,15 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
     // Both number their coordinates alike, so that a residual on either reaches the same knots.
     const Course course = Course(table, design.centre).traced(traced).holding(pinned);
     Tally tally(sink, outlier);
+    // The pins hold as firmly as the figure most insisted on, so that no figure pulls a pin off its lane.
+    const double pinFirmness = std::sqrt(std::ranges::max(emphasis, {}, [](double e) { return e; }));
     for (const maps::Pin& pin : design.pins) {
         const Vec point = Course(spline, design.centre).traced(traced).point(pin.lane, pin.point);
         const Real coordinates[] = {point.x, point.y, point.z};
         for (int axis : {0, 1, 2}) {
             if (!pin.coordinates[axis]) continue;
-            tally.add((coordinates[axis] - *pin.coordinates[axis]) / (kPinSpread * looseness * looseness));
+            tally.add((coordinates[axis] - *pin.coordinates[axis]) *
+                      (pinFirmness / (kPinSpread * looseness * looseness)));
         }
     }
     for (size_t f = 0; f < design.figures.size(); ++f) {
@@ -166,7 +173,7 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
         const double spread = looseness * (figure.hint ? kHintSpread : 1);
         std::vector<Real> residuals;
         for (const Reading& reading : takeReadings(figure, course)) {
-            residuals.push_back(residualOf(figure, reading, course) / spread);
+            residuals.push_back(residualOf(figure, reading, course, aims[f]) / spread);
         }
         tally.addDoubtful(residuals, emphasis[f]);
         tape::clear();

@@ -23,6 +23,9 @@ struct Objective {
     double outlier = 8;
     /// Narrows the spread of each figure.
     std::vector<double> emphasis = std::vector<double>(design.figures.size(), 1);
+    /// Moves the bounds of each figure, in its own unit, so that a figure that the road's manners hold back
+    /// is aimed beyond and comes to rest on its bound.
+    std::vector<double> aims = std::vector<double>(design.figures.size(), 0);
 
     /// The total cost of the road through `knots`, whose residuals go to `sink` if there is one. The pins
     /// hold the spline; everything else is measured on the road as the game will hold it, pins and all.
