@@ -19,6 +19,8 @@ constexpr double kInsistence = 2.5;
 /// Tightening a road that is already in shape may insist longer.
 constexpr int kTightenings = 30;
 constexpr double kTrustedOutlier = 1000;
+/// The manners of the road would otherwise hold a figure about its rounding out of its bound.
+constexpr double kTightLooseness = 0.1;
 constexpr int kMostSteps = 25;
 constexpr double kLeastGain = 0.002;
 constexpr double kFirstDamping = 0.01;
@@ -154,6 +156,7 @@ maps::Road tightenKnots(const Design& design, maps::Road knots) {
     // Every figure is all but met, so one that is missed by many spreads is missed by little, not mistaken.
     Objective objective{design};
     objective.outlier = kTrustedOutlier;
+    objective.looseness = kTightLooseness;
     // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
     // slack.
     const auto score = [&](const maps::Road& candidate) {
