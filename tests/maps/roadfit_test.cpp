@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <sstream>
 
 #include "tools/roadfit/figures/review.h"
@@ -31,27 +32,36 @@ maps::Road quarterCircle() {
     return road;
 }
 
-TEST(Review, MeetsAFigureOnlyWithinItsTolerance) {
-    const std::pair<const char*, const char*> metAndMissed[] = {
-        {"20 y=10.5", "20 y=10.6"},
-        {"all max(y.*)=47.5", "10-90 max(y.*)=47.5"},
-        {"all max(y)=45.0@90", "all max(y)=40.0@80"},
-        {"10-30 y=5.0..15.0", "10-30 y=3.0..17.0"},
-        {"10-30 y~3.0..15.0", "10-30 y<14.0"},
-        {"10-30 heading=10->390", "10-30 heading=30->10"},
-        {"all planlength=158.5", "all planlength=159.0"},
-        {"all planlength=160?", "all planlength=160"},
-        {"10-80 turn=73", "10-80 turn=74"},
-        {"10-80 radius.0=115", "10-80 radius.3=115"},
-        {"all median(step)=2.0", "all median(step)=2.1"},
-        {"40 grade=34", "40 grade=35"},
-        {"40 bank=-18 up=0.91 planwidth=9.0", "40 bank=18"},
-        {"all gap.each=3.2 dish=0.0", "all fraction.1=50"},
+TEST(Review, HoldsAFigureToItsRoundingAndCountsTheSlackApart) {
+    // Each row: a figure met to the rounding of its numbers, one met only within the slack, one missed both
+    // ways.
+    const std::array<const char*, 3> figures[] = {
+        {"20 y=10.0", "20 y=10.5", "20 y=10.6"},
+        {"all max(y.*)=46.5", "all max(y.*)=47.5", "10-90 max(y.*)=47.5"},
+        {"all max(y)=45.0@90", "all max(y)=45.4@90", "all max(y)=40.0@80"},
+        {"10-30 y=5.0..15.0", "10-30 min(y)=5.4", "10-30 y=3.0..17.0"},
+        {"10-30 y~3.0..15.0", "10-30 y<14.6", "10-30 y<14.0"},
+        {"10-30 heading=10->390", "10 heading=12", "10-30 heading=30->10"},
+        {"all planlength=157.1", "all planlength=158.5", "all planlength=159.0"},
+        {"all planlength=160?", "all planlength=158", "all planlength=160"},
+        {"10-80 turn=70", "10-80 turn=73", "10-80 turn=74"},
+        {"10-80 radius.0=104.5", "10-80 radius.0=115", "10-80 radius.3=115"},
+        {"all median(step)=1.8", "all median(step)=2.0", "all median(step)=2.1"},
+        {"40 grade=29", "40 grade=34", "40 grade=35"},
+        {"40 bank=-18 up=0.9 planwidth=9.0", "40 up=0.87", "40 bank=18"},
+        {"all gap.each=3.2 dish=0.0", "all gap.each=3.5", "all fraction.1=50"},
+        // The course's own figures contradict this one: it keeps its slack.
+        {"clash 20 y=10.5", "20 y=10.5", "clash 20 y=10.6"},
     };
     const maps::Road road = quarterCircle();
-    for (const auto& [met, missed] : metAndMissed) {
+    for (const auto& [met, slack, missed] : figures) {
         EXPECT_EQ(reviewRoad(designOf(met), road).details(), "") << met;
-        EXPECT_EQ(reviewRoad(designOf(missed), road).shareMet(), 0) << missed;
+        const Review loose = reviewRoad(designOf(slack), road);
+        EXPECT_EQ(loose.shareMet(), 0) << slack;
+        EXPECT_EQ(loose.shareMetWithSlack(), 1) << slack;
+        const Review off = reviewRoad(designOf(missed), road);
+        EXPECT_EQ(off.shareMetWithSlack(), 0) << missed;
+        EXPECT_THAT(off.details(), HasSubstr("beyond the slack")) << missed;
     }
 }
 
@@ -88,6 +98,23 @@ TEST(Fit, MeetsADesignAndLetsAContradictoryFigureGo) {
     EXPECT_THAT(review.misses[0].text, HasSubstr("y=60"));
     EXPECT_TRUE(review.flaws.empty()) << review.details();
     EXPECT_NEAR(maps::sampleKnots(knots)[0][3][0], 4.5, 0.001);
+}
+
+TEST(Fit, TightensARoadToAPinnedExtremeAndKeepsItTheExtreme) {
+    // The crest of the centre lanes is quoted to float precision at one point of lane 1.
+    const Design design = designOf(R"(
+        0      pin.0=-4.5,0,20 pin.3=4.5,0,20 heading=0
+        0-90   length=320 heading~-1..1 max(y.1)=7.123457@44 width=9.0
+        44     pin.1=_,7.123457,_
+        90     y=0.0)");
+    maps::Road knots = fitKnots(design);
+    knots = tightenKnots(design, knots);
+    const maps::Road table = maps::buildTable({knots, design.pins});
+    const Review review = reviewRoad(design, table);
+
+    EXPECT_EQ(review.details(), "");
+    EXPECT_EQ(table[44][1][1], 7.123457f);
+    for (int i = 0; i <= 90; ++i) EXPECT_LE(table[i][1][1], table[44][1][1]) << "point " << i;
 }
 
 }  // namespace

@@ -41,22 +41,28 @@ void reportStrayPins(const maps::RoadSource& source) {
     }
 }
 
-void study(const Options& options, int number, bool refit) {
+enum class Refit { None, Afresh, Tighten };
+
+void study(const Options& options, int number, Refit refit) {
     const Design design = readDesign(options.fileOf("figures", number));
     const fs::path file = options.fileOf("knots", number);
-    if (refit)
-        maps::writeSource(
-            file, {design.drawnByHand ? maps::readSource(file).knots : fitKnots(design), design.pins});
+    if (refit != Refit::None) {
+        const maps::Road knots = maps::readSource(file).knots;
+        maps::writeSource(file, {design.drawnByHand       ? knots
+                                 : refit == Refit::Afresh ? fitKnots(design)
+                                                          : tightenKnots(design, knots),
+                                 design.pins});
+    }
 
     const maps::RoadSource source = maps::readSource(file);
     const maps::Road road = maps::buildTable(source);
     if (std::ssize(road) != design.pointCount)
         throw std::runtime_error(file.string() + ": wrong number of knots");
     const Review review = reviewRoad(design, road);
-    const std::string summary =
-        fmt::format("{}: {} pins, {} figures, {} missed, {:.1f}% met, {} flaws", maps::mapName(number),
-                    design.pins.size(), review.figureCount, review.misses.size(), 100 * review.shareMet(),
-                    review.flaws.size());
+    const std::string summary = fmt::format(
+        "{}: {} pins, {} figures, {:.1f}% met ({} missed), {:.1f}% with slack ({}), {} flaws",
+        maps::mapName(number), design.pins.size(), review.figureCount, 100 * review.shareMet(),
+        review.misses.size(), 100 * review.shareMetWithSlack(), review.slackMisses, review.flaws.size());
     fmt::print("{}\n{}", summary, review.details());
     reportStrayPins(source);
     if (options.pictures.empty()) return;
@@ -80,8 +86,10 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1)->fallthrough();
     app.add_option("--maps", options.folder, "The folder that holds figures/ and knots/");
     CLI::App* fit = app.add_subcommand("fit", "Fit maps, write their knots and report on them");
+    CLI::App* tighten =
+        app.add_subcommand("tighten", "Fit maps again from their knots as they stand, write and report");
     CLI::App* check = app.add_subcommand("check", "Report on maps as they stand");
-    for (CLI::App* command : {fit, check}) {
+    for (CLI::App* command : {fit, tighten, check}) {
         command->add_option("numbers", options.numbers, "The maps")
             ->required()
             ->check(CLI::Range(1, kMapCount));
@@ -92,7 +100,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (sheet->parsed()) drawAll(options);
-    for (int number : options.numbers) study(options, number, fit->parsed());
+    const Refit refit = fit->parsed() ? Refit::Afresh : tighten->parsed() ? Refit::Tighten : Refit::None;
+    for (int number : options.numbers) study(options, number, refit);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

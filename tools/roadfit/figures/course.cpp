@@ -10,6 +10,12 @@ Course Course::traced(bool on) const {
     return copy;
 }
 
+Course Course::holding(const std::vector<bool>& held) const {
+    Course copy = *this;
+    copy.held_ = &held;
+    return copy;
+}
+
 Vec Course::point(int lane, int i) const {
     if (lane == kCentre) {
         const Vec edges = point(0, i) + point(kLastLane, i);
@@ -18,7 +24,9 @@ Vec Course::point(int lane, int i) const {
     i = std::clamp(i, 0, lastPoint());
     const auto coordinate = [&](int axis) -> Real {
         const double value = (*road_)[i][lane][axis];
-        return traced_ ? tape::variable(value, coordinateIndex(i, lane, axis)) : value;
+        const int index = coordinateIndex(i, lane, axis);
+        const bool variable = traced_ && !(held_ && (*held_)[index]);
+        return variable ? tape::variable(value, index) : value;
     };
     return {coordinate(0), coordinate(1), coordinate(2)};
 }

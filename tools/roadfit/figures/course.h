@@ -2,6 +2,8 @@
 // The road must outlive the view.
 #pragma once
 
+#include <vector>
+
 #include "maps/spline/road_source.h"
 #include "tools/roadfit/figures/real.h"
 
@@ -40,6 +42,9 @@ public:
 
     /// The same course with its coordinates as variables, numbered by coordinateIndex, or as constants.
     Course traced(bool on = true) const;
+    /// The same course, on which the coordinates marked in `held`, numbered by coordinateIndex, stay
+    /// constants even when traced: they are pinned, and no knot moves them. `held` must outlive the course.
+    Course holding(const std::vector<bool>& held) const;
 
     int lastPoint() const { return static_cast<int>(road_->size()) - 1; }
 
@@ -58,6 +63,7 @@ private:
     const maps::Road* road_;
     Centre centre_;
     bool traced_ = false;
+    const std::vector<bool>* held_ = nullptr;
 };
 
 }  // namespace roadfit

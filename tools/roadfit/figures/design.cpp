@@ -57,18 +57,25 @@ public:
             }
         } else {
             const bool hint = keyword == "hint";
-            const auto claims = std::span(words).subspan(hint && words.size() > 1 ? 2 : 1);
-            for (const auto& place : split(argument(hint ? 1 : 0), ','))
-                readPlace(number, hint, place, claims);
+            const bool clashes = keyword == "clash";
+            const bool marked = hint || clashes;
+            const auto claims = std::span(words).subspan(marked && words.size() > 1 ? 2 : 1);
+            for (const auto& place : split(argument(marked ? 1 : 0), ','))
+                readPlace(number, {.hint = hint, .clashes = clashes}, place, claims);
         }
     }
 
 private:
     Stretch stretchOf(const std::string& text) const { return parseStretch(text, design.pointCount); }
 
-    void readPlace(int number, bool hint, const std::string& place, std::span<const std::string> claims) {
+    /// `kind` says whether the claims are hints or clash with others.
+    void readPlace(int number, const Figure& kind, const std::string& place,
+                   std::span<const std::string> claims) {
         const auto [first, second] = cut(place, "/");
-        Figure figure{.stretch = stretchOf(first), .other = stretchOf(second.value_or(first)), .hint = hint};
+        Figure figure{.stretch = stretchOf(first),
+                      .other = stretchOf(second.value_or(first)),
+                      .hint = kind.hint,
+                      .clashes = kind.clashes};
         size_t column = 0;
         for (std::string claim : claims) {
             if (std::isalpha(claim[0]) == 0 && !(claim.starts_with('-') && std::isalpha(claim[1]) != 0)) {

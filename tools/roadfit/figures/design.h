@@ -41,6 +41,8 @@ struct Figure {
     Bound high{kUnbounded};
     std::optional<int> at;  ///< The point at which an extreme is reached.
     bool hint = false;
+    /// The course's own figures contradict this one, so it is held only within the slack.
+    bool clashes = false;
 };
 
 struct Design {

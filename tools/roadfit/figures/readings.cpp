@@ -194,15 +194,16 @@ double slackOf(const Figure& figure, double bound, const Course& course) {
     return 0;
 }
 
-std::optional<Reading> findMiss(const Figure& figure, const Course& course) {
+std::optional<Reading> findMiss(const Figure& figure, const Course& course, Tolerance tolerance) {
+    const bool slack = tolerance == Tolerance::Slack || figure.clashes;
     std::optional<Reading> worst;
     double worstExcess = 0;
     for (const Reading& reading : takeReadings(figure, course)) {
         const double value = reading.value.value;
         if (value >= reading.low.value && value <= reading.high.value) continue;
         const Bound bound = value < reading.low.value ? reading.low : reading.high;
-        const double excess =
-            std::abs(value - bound.value) - bound.rounding - slackOf(figure, bound.value, course);
+        const double excess = std::abs(value - bound.value) - bound.rounding -
+                              (slack ? slackOf(figure, bound.value, course) : 0);
         if (!(excess <= worstExcess)) {
             worst = reading;
             worstExcess = excess;

@@ -19,7 +19,12 @@ std::vector<Reading> takeReadings(const Figure& figure, const Course& course);
 /// How far beyond its rounding a bound of this figure may be missed, in the figure's own unit.
 double slackOf(const Figure& figure, double bound, const Course& course);
 
+/// How closely a figure is held: to the rounding of its numbers as written, or also within the slack. A
+/// figure that the course's other figures contradict is given its slack either way.
+enum class Tolerance { Rounding, Slack };
+
 /// The reading furthest out of tolerance; none if the figure is met.
-std::optional<Reading> findMiss(const Figure& figure, const Course& course);
+std::optional<Reading> findMiss(const Figure& figure, const Course& course,
+                                Tolerance tolerance = Tolerance::Rounding);
 
 }  // namespace roadfit

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tools/roadfit/figures/readings.h"
@@ -94,15 +95,22 @@ void findFlaws(const Design& design, const Course& course, std::vector<Flaw>& fl
 std::string describe(const Figure& figure, const Reading& miss) {
     const int lane = figure.lanes.size() == 1 ? figure.lanes.front().lane : kCentre;
     const bool ofOneLane = lane != kCentre && figure.text.find(".each") != std::string::npos;
-    return fmt::format("{}: {}{} is {:.2f} at point {}", figure.text,
+    // One digit beyond those of the bound that is missed, and at least two places.
+    const double rounding = miss.value.value < miss.low.value ? miss.low.rounding : miss.high.rounding;
+    const int places = std::clamp(static_cast<int>(std::ceil(-std::log10(2 * rounding))) + 1, 2, 9);
+    return fmt::format("{}: {}{} is {:.{}f} at point {}", figure.text,
                        ofOneLane ? fmt::format("lane {} ", lane) : "", figure.measure->name, miss.value.value,
-                       miss.point);
+                       places, miss.point);
 }
 
 }  // namespace
 
 double Review::shareMet() const {
     return figureCount == 0 ? 0 : 1 - static_cast<double>(misses.size()) / figureCount;
+}
+
+double Review::shareMetWithSlack() const {
+    return figureCount == 0 ? 0 : 1 - static_cast<double>(slackMisses) / figureCount;
 }
 
 std::string Review::details() const {
@@ -118,8 +126,12 @@ Review reviewRoad(const Design& design, const maps::Road& road) {
     for (const Figure& figure : design.figures) {
         if (figure.hint) continue;
         ++review.figureCount;
-        if (const auto miss = findMiss(figure, course))
-            review.misses.push_back({miss->point, describe(figure, *miss)});
+        const auto miss = findMiss(figure, course);
+        if (!miss) continue;
+        const bool beyondSlack = findMiss(figure, course, Tolerance::Slack).has_value();
+        review.slackMisses += beyondSlack ? 1 : 0;
+        review.misses.push_back(
+            {miss->point, describe(figure, *miss) + (beyondSlack ? ", beyond the slack" : "")});
     }
     findFlaws(design, course, review.flaws);
     return review;

@@ -2,8 +2,10 @@
 
 #include <Eigen/Cholesky>
 #include <algorithm>
+#include <tuple>
 
 #include "tools/roadfit/figures/readings.h"
+#include "tools/roadfit/figures/review.h"
 #include "tools/roadfit/fit/objective.h"
 #include "tools/roadfit/fit/sketch.h"
 
@@ -14,10 +16,15 @@ constexpr double kLoosenesses[] = {40, 15, 6, 2.5, 1};
 /// Rounds in which the figures still missed are given more weight, and by how much each time.
 constexpr int kInsistences = 3;
 constexpr double kInsistence = 2.5;
+/// Tightening a road that is already in shape may insist longer.
+constexpr int kTightenings = 30;
+constexpr double kTrustedOutlier = 1000;
+/// The manners of the road would otherwise hold a figure about its rounding out of its bound.
+constexpr double kTightLooseness = 0.1;
 constexpr int kMostSteps = 25;
 constexpr double kLeastGain = 0.002;
 constexpr double kFirstDamping = 0.01;
-constexpr double kMostDamping = 1e5;
+constexpr double kMostDamping = 1e13;
 
 /// The normal equations of the residuals, in the coordinates of the knots. Only the lower triangle is kept.
 class NormalEquations {
@@ -79,18 +86,16 @@ maps::Road moved(maps::Road knots, const Eigen::VectorXd& step) {
 }
 
 void descend(const Objective& objective, maps::Road& knots) {
-    const Centre centre = objective.design.centre;
     double damping = kFirstDamping;
     int slightSteps = 0;
     for (int i = 0; i < kMostSteps && slightSteps < 2; ++i) {
         NormalEquations equations(static_cast<int>(knots.size()));
         const double cost =
-            objective.cost(Course(maps::sampleKnots(knots), centre).traced(),
-                           [&](Real residual, double weight) { equations.add(residual, weight); });
+            objective.cost(knots, [&](Real residual, double weight) { equations.add(residual, weight); });
         for (;; damping *= 6) {
             if (damping > kMostDamping) return;
             const maps::Road trial = moved(knots, equations.step(damping));
-            const double trialCost = objective.cost(Course(maps::sampleKnots(trial), centre));
+            const double trialCost = objective.cost(trial);
             if (trialCost < cost) {
                 knots = trial;
                 slightSteps = trialCost > cost * (1 - kLeastGain) ? slightSteps + 1 : 0;
@@ -103,12 +108,32 @@ void descend(const Objective& objective, maps::Road& knots) {
 
 /// False if no figure is missed.
 bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
-    const maps::Road road = maps::sampleKnots(knots);
+    const maps::Road road = maps::buildTable({knots, objective.design.pins});
     bool any = false;
     for (size_t f = 0; f < objective.emphasis.size(); ++f) {
         const Figure& figure = objective.design.figures[f];
         if (figure.hint || !findMiss(figure, Course(road, objective.design.centre))) continue;
         objective.emphasis[f] *= kInsistence;
+        any = true;
+    }
+    return any;
+}
+
+/// Aims each figure still missed beyond its bound by as much as it misses it, never further than its slack.
+/// False if no figure is missed.
+bool aimPastMisses(Objective& objective, const maps::Road& knots) {
+    const maps::Road road = maps::buildTable({knots, objective.design.pins});
+    const Course course(road, objective.design.centre);
+    bool any = false;
+    for (size_t f = 0; f < objective.aims.size(); ++f) {
+        const Figure& figure = objective.design.figures[f];
+        if (figure.hint || figure.clashes) continue;
+        const auto miss = findMiss(figure, course);
+        if (!miss) continue;
+        const double value = miss->value.value;
+        const Bound bound = value < miss->low.value ? miss->low : miss->high;
+        const double reach = slackOf(figure, bound.value, course);
+        objective.aims[f] = std::clamp(objective.aims[f] + bound.value - value, -reach, reach);
         any = true;
     }
     return any;
@@ -125,6 +150,30 @@ maps::Road fitKnots(const Design& design) {
     }
     for (int i = 0; i < kInsistences && emphasiseMisses(objective, knots); ++i) descend(objective, knots);
     return knots;
+}
+
+maps::Road tightenKnots(const Design& design, maps::Road knots) {
+    // Every figure is all but met, so one that is missed by many spreads is missed by little, not mistaken.
+    Objective objective{design};
+    objective.outlier = kTrustedOutlier;
+    objective.looseness = kTightLooseness;
+    // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
+    // slack.
+    const auto score = [&](const maps::Road& candidate) {
+        const Review review = reviewRoad(design, maps::buildTable({candidate, design.pins}));
+        return std::tuple(review.flaws.size(), review.misses.size(), review.slackMisses);
+    };
+    maps::Road best = knots;
+    auto bestScore = score(best);
+    for (int i = 0; i <= kTightenings; ++i) {
+        if (i > 0 && !aimPastMisses(objective, knots)) break;
+        descend(objective, knots);
+        if (const auto trial = score(knots); trial < bestScore) {
+            best = knots;
+            bestScore = trial;
+        }
+    }
+    return best;
 }
 
 }  // namespace roadfit

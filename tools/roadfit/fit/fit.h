@@ -8,4 +8,7 @@ namespace roadfit {
 
 maps::Road fitKnots(const Design& design);
 
+/// Fits again from knots whose road is already in the shape of the design, to meet its figures more closely.
+maps::Road tightenKnots(const Design& design, maps::Road knots);
+
 }  // namespace roadfit

@@ -1,19 +1,19 @@
 #include "tools/roadfit/fit/objective.h"
 
+#include <algorithm>
+
 #include "tools/roadfit/figures/readings.h"
 #include "tools/roadfit/fit/sketch.h"
 
 namespace roadfit {
 namespace {
 
-constexpr double kPinSpread = 0.002;
-/// A figure's spread is these shares of its rounding and of its slack.
-constexpr double kRoundingShare = 0.6;
+constexpr double kPinSpread = 0.0005;
+/// A figure's spread is this share of its rounding, and of its slack if it clashes with others.
+constexpr double kRoundingShare = 0.25;
 constexpr double kSlackShare = 0.15;
 constexpr double kLengthSlackShare = 0.03;  // The slack of a whole lane's length is some 30 units.
 constexpr double kHintSpread = 10;          // Times that of a figure.
-/// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
-constexpr double kOutlier = 8;
 
 /// The road's manners are judged at every so many points; the spreads below are for one such stride.
 constexpr int kStride = 3;
@@ -41,15 +41,17 @@ Real straightened(Real value, Unit unit) {
     return value;
 }
 
-Real residualOf(const Figure& figure, const Reading& reading, const Course& course) {
+Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim) {
+    reading.low.value += aim;
+    reading.high.value += aim;
     const double value = reading.value.value;
     if (value > reading.low.value && value < reading.high.value) return 0;
     const Bound bound = value <= reading.low.value ? reading.low : reading.high;
     const Unit unit = figure.measure->unit;
     const bool wholeLength =
         unit == Unit::Length && figure.stretch.last - figure.stretch.first == course.lastPoint();
-    const double spread = kRoundingShare * bound.rounding + (wholeLength ? kLengthSlackShare : kSlackShare) *
-                                                                slackOf(figure, bound.value, course);
+    const double slackShare = !figure.clashes ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
+    const double spread = kRoundingShare * bound.rounding + slackShare * slackOf(figure, bound.value, course);
     const Real target = straightened(bound.value, unit);
     return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
 }
@@ -57,7 +59,7 @@ Real residualOf(const Figure& figure, const Reading& reading, const Course& cour
 /// Adds up the cost, and passes each residual on.
 class Tally {
 public:
-    explicit Tally(const ResidualSink& sink) : sink_(sink) {}
+    Tally(const ResidualSink& sink, double outlier) : sink_(sink), outlier_(outlier) {}
 
     void add(Real residual) {
         cost += residual.value * residual.value;
@@ -72,8 +74,8 @@ public:
     void addDoubtful(const std::vector<Real>& residuals, double weight) {
         double squares = 0;
         for (Real residual : residuals) squares += residual.value * residual.value;
-        const double excess = squares / (kOutlier * kOutlier);
-        cost += weight * kOutlier * kOutlier * std::log1p(excess);
+        const double excess = squares / (outlier_ * outlier_);
+        cost += weight * outlier_ * outlier_ * std::log1p(excess);
         if (!sink_) return;
         for (Real residual : residuals) sink_(residual, weight / (1 + excess));
     }
@@ -82,6 +84,7 @@ public:
 
 private:
     const ResidualSink& sink_;
+    double outlier_;
 };
 
 /// The centre line bends and changes pace gently.
@@ -130,14 +133,39 @@ void addStartManners(const Course& course, Tally& tally) {
 
 }  // namespace
 
-double Objective::cost(const Course& course, const ResidualSink& sink) const {
-    Tally tally(sink);
+std::vector<bool> pinnedCoordinates(const Design& design) {
+    std::vector<bool> pinned(static_cast<size_t>(design.pointCount) * kSectionSize);
     for (const maps::Pin& pin : design.pins) {
-        const Vec point = course.point(pin.lane, pin.point);
+        for (int axis : {0, 1, 2}) {
+            if (pin.coordinates[axis]) pinned[coordinateIndex(pin.point, pin.lane, axis)] = true;
+        }
+    }
+    return pinned;
+}
+
+double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const {
+    const bool traced = static_cast<bool>(sink);
+    const maps::Road spline = maps::sampleKnots(knots);
+    // The table rounds to seven digits, which would make the cost of a small step jump; the pins are what
+    // differ from the spline by more than that.
+    maps::Road table = spline;
+    for (const maps::Pin& pin : design.pins) {
+        for (int axis : {0, 1, 2}) {
+            if (pin.coordinates[axis]) table[pin.point][pin.lane][axis] = *pin.coordinates[axis];
+        }
+    }
+    // Both number their coordinates alike, so that a residual on either reaches the same knots.
+    const Course course = Course(table, design.centre).traced(traced).holding(pinned);
+    Tally tally(sink, outlier);
+    // The pins hold as firmly as the figure most insisted on, so that no figure pulls a pin off its lane.
+    const double pinFirmness = std::sqrt(std::ranges::max(emphasis, {}, [](double e) { return e; }));
+    for (const maps::Pin& pin : design.pins) {
+        const Vec point = Course(spline, design.centre).traced(traced).point(pin.lane, pin.point);
         const Real coordinates[] = {point.x, point.y, point.z};
         for (int axis : {0, 1, 2}) {
             if (!pin.coordinates[axis]) continue;
-            tally.add((coordinates[axis] - *pin.coordinates[axis]) / (kPinSpread * looseness * looseness));
+            tally.add((coordinates[axis] - *pin.coordinates[axis]) *
+                      (pinFirmness / (kPinSpread * looseness * looseness)));
         }
     }
     for (size_t f = 0; f < design.figures.size(); ++f) {
@@ -145,7 +173,7 @@ double Objective::cost(const Course& course, const ResidualSink& sink) const {
         const double spread = looseness * (figure.hint ? kHintSpread : 1);
         std::vector<Real> residuals;
         for (const Reading& reading : takeReadings(figure, course)) {
-            residuals.push_back(residualOf(figure, reading, course) / spread);
+            residuals.push_back(residualOf(figure, reading, course, aims[f]) / spread);
         }
         tally.addDoubtful(residuals, emphasis[f]);
         tape::clear();

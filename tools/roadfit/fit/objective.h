@@ -8,18 +8,28 @@
 
 namespace roadfit {
 
+std::vector<bool> pinnedCoordinates(const Design& design);
+
 /// Is handed each residual, and the weight that its square carries at present.
 using ResidualSink = std::function<void(Real residual, double weight)>;
 
 struct Objective {
     const Design& design;
+    /// The coordinates that the pins hold, numbered by coordinateIndex.
+    std::vector<bool> pinned = pinnedCoordinates(design);
     /// Widens the spread of all pins and figures, while the road is still far from them.
     double looseness = 1;
+    /// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
+    double outlier = 8;
     /// Narrows the spread of each figure.
     std::vector<double> emphasis = std::vector<double>(design.figures.size(), 1);
+    /// Moves the bounds of each figure, in its own unit, so that a figure that the road's manners hold back
+    /// is aimed beyond and comes to rest on its bound.
+    std::vector<double> aims = std::vector<double>(design.figures.size(), 0);
 
-    /// The total cost of `course`, whose residuals go to `sink` if there is one.
-    double cost(const Course& course, const ResidualSink& sink = {}) const;
+    /// The total cost of the road through `knots`, whose residuals go to `sink` if there is one. The pins
+    /// hold the spline; everything else is measured on the road as the game will hold it, pins and all.
+    double cost(const maps::Road& knots, const ResidualSink& sink = {}) const;
 };
 
 }  // namespace roadfit
