@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -92,13 +93,18 @@ std::string uriOf(const std::filesystem::path& file) {
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder / "save.db") {
-    std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be written.
-    std::filesystem::create_directories(dataFolder, ignored);
+    std::error_code unmade;
+    std::filesystem::create_directories(dataFolder, unmade);
     folderLock_ = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folderLock_);
-        fail("another game is already using the data folder {}", dataFolder.string());
-    }
+    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int cause = errno;
+    if (folderLock_ >= 0) close(std::exchange(folderLock_, -1));
+    if (cause == EWOULDBLOCK) fail("another game is already using the data folder {}", dataFolder.string());
+    // Unlocked, a second game could not be kept out, and each would write over the other's progress. So
+    // this one only reads.
+    whyReadOnly_ = unmade ? fmt::format("the data folder cannot be made ({})", unmade.message())
+                          : fmt::format("the data folder cannot be locked against a second game ({})",
+                                        std::strerror(cause));
 }
 
 SaveFile::~SaveFile() {
@@ -117,6 +123,7 @@ SaveFile::Connection SaveFile::connect(const std::string& name, int flags) {
 }
 
 StoredValues SaveFile::load() {
+    if (folderLock_ < 0) return readWithoutWriting();
     try {
         try {
             return openForWriting();

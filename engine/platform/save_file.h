@@ -19,7 +19,8 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 class SaveFile {
 public:
-    /// A folder that another game is using is an Error.
+    /// A folder that another game is using is an Error. One that cannot be locked is only read, since a
+    /// second game could not be kept out of it.
     explicit SaveFile(const std::filesystem::path& dataFolder);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -47,7 +48,7 @@ private:
     sqlite3* writable() const;
 
     std::filesystem::path path_;
-    int folderLock_ = -1;  ///< File descriptor.
+    int folderLock_ = -1;  ///< File descriptor; none while the folder is not this game's to write.
     Connection database_{nullptr, nullptr};
     std::string whyReadOnly_;
     bool flushed_ = false;

@@ -21,6 +21,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr uid_t kNobody = 65534;
+
 /// Runs `work` in a child process, which ends without any clean-up and tells whether its checks held.
 pid_t inAnotherProcess(const std::function<void()>& work) {
     const pid_t child = fork();
@@ -155,7 +157,6 @@ TEST_F(StoreTest, ADiskThatFillsGetsOneErrorAndTheWritesFollowWhenThereIsRoom) {
 TEST_F(StoreTest, ADiskThatIsFullOrReadOnlyAtLaunchStillGivesTheEarlierSave) {
     const std::function<void()> fill = [] { limitDisk(0); };
     const std::function<void()> protect = [&] {
-        constexpr uid_t kNobody = 65534;
         chmod(temp.path().c_str(), 0755);
         chmod(file.c_str(), 0444);
         chmod(folder.c_str(), 0555);
@@ -182,6 +183,36 @@ TEST_F(StoreTest, ADiskThatIsFullOrReadOnlyAtLaunchStillGivesTheEarlierSave) {
         EXPECT_EQ(savedMoney(), 500);
     }
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(StoreTest, AGameThatCannotLockTheFolderOnlyReadsAndSaysSo) {
+    saveMoney(500);
+    {
+        const KeyValueStore first(folder);
+        // The second game may make files in the folder but not open it, which locking it needs.
+        chmod(temp.path().c_str(), 0755);
+        if (getuid() == 0) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                chown(entry.path().c_str(), kNobody, kNobody);
+            }
+            chown(folder.c_str(), kNobody, kNobody);
+        }
+        chmod(folder.c_str(), 0300);
+        const pid_t second = inAnotherProcess([&] {
+            if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                ADD_FAILURE() << "still the superuser";
+            }
+            KeyValueStore store(folder);
+            EXPECT_EQ(store.getInt("money"), 500);
+            store.setInt("money", 600);
+            store.save();
+            EXPECT_THAT(log.errors,
+                        ElementsAre(HasSubstr("the data folder cannot be locked against a second game")));
+        });
+        EXPECT_EQ(statusOf(second), 0);
+        chmod(folder.c_str(), 0755);
+    }
+    EXPECT_EQ(savedMoney(), 500);
 }
 
 TEST_F(StoreTest, RefusesASecondGameOnTheSameFolder) {
