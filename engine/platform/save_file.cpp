@@ -19,11 +19,22 @@ struct Damage : Error {
     using Error::Error;
 };
 
+/// Whether the disk had no room for a write that `result` reports. A file that may grow no further is the
+/// same to the player.
+bool diskIsFull(sqlite3* database, int result) {
+    const int kind = result & 0xFF;
+    if (kind == SQLITE_FULL) return true;
+    if (kind != SQLITE_IOERR && kind != SQLITE_CANTOPEN) return false;
+    const int cause = sqlite3_system_errno(database);
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
 void check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw Damage(sqlite3_errmsg(database));
     }
+    if (diskIsFull(database, result)) throw Error("the disk is full");
     throw Error(sqlite3_errmsg(database));
 }
 
@@ -108,6 +119,9 @@ SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder /
 }
 
 SaveFile::~SaveFile() {
+    // At rest the save is a file on its own, which any reader can open without making room for a log beside
+    // it: on a full disk too.
+    if (database_) sqlite3_exec(database_.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     database_.reset();
     if (folderLock_ >= 0) close(folderLock_);
 }
@@ -133,7 +147,11 @@ StoredValues SaveFile::load() {
         }
     } catch (const std::exception& refusal) {
         whyReadOnly_ = refusal.what();
-        return readWithoutWriting();
+        removeEmptyLog();  // Its index may hold what little room the disk had.
+        leaveAtRest();
+        StoredValues values = readWithoutWriting();
+        removeEmptyLog();
+        return values;
     }
 }
 
@@ -166,11 +184,38 @@ void SaveFile::setAside(std::string_view damage) const {
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path_.string(), number);
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    removeEmptyLog();
+    // A log that holds commits goes along, as does a journal that would undo a half-made one. The log's
+    // index is never kept: any reader rebuilds it from the log.
+    std::error_code ignored;
+    std::filesystem::remove(path_.string() + "-shm", ignored);
+    for (const char* suffix : {"-wal", "-journal", ""}) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
     logError(fmt::format("the save is damaged ({}); it is kept as {} and a new one begins", damage, aside));
+}
+
+void SaveFile::leaveAtRest() const {
+    try {
+        // With the lock held alone, the log's index lives in memory: a disk without room for it still takes
+        // the few bytes that the change back needs, as it took those of the change to the log.
+        const Connection database = connect(uriOf(path_), SQLITE_OPEN_READWRITE);
+        run(database.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE");
+    } catch (const Error&) {
+        // A disk that refuses even that leaves the file as it was.
+    }
+}
+
+void SaveFile::removeEmptyLog() const {
+    // Its header alone, or less, holds no commit.
+    constexpr std::uintmax_t kLogHeaderBytes = 32;
+    const std::filesystem::path log = path_.string() + "-wal";
+    std::error_code absent;
+    const std::uintmax_t bytes = std::filesystem::file_size(log, absent);
+    if (!absent && bytes > kLogHeaderBytes) return;
+    std::filesystem::remove(log, absent);
+    std::filesystem::remove(path_.string() + "-shm", absent);
 }
 
 sqlite3* SaveFile::writable() const {

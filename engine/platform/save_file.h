@@ -1,5 +1,6 @@
 // The file behind the key-value store: "save.db" in the data folder, an SQLite database with the one table
-// kv(key TEXT PRIMARY KEY, value). Its owner has the folder to itself.
+// kv(key TEXT PRIMARY KEY, value). Its owner has the folder to itself. While it is open, commits go to a
+// write-ahead log; between games the file stands alone, so that any reader can open it on a full disk too.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,14 @@ private:
     StoredValues openForWriting();
     StoredValues readWithoutWriting() const;
     void setAside(std::string_view damage) const;
+
+    /// Turns the save back to a file on its own, as it is between games, once an opening that turned it to a
+    /// write-ahead log has met a refusal.
+    void leaveAtRest() const;
+
+    /// A log with no commit in it, which an opening that the disk refused leaves behind with its index, goes:
+    /// a reader that found them would need room to rebuild them. Only the holder of the folder's lock may.
+    void removeEmptyLog() const;
     sqlite3* writable() const;
 
     std::filesystem::path path_;
