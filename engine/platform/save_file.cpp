@@ -95,6 +95,29 @@ StoredValues readAll(sqlite3* database) {
     return values;
 }
 
+/// Tries each kind of change that the store makes, in a transaction that is then undone: a new key of each
+/// type, a removal, and every row written again. A save whose table refuses one is told of at launch, not
+/// when a race's result is lost. That is a refusal, not damage: the save is read and kept as it is.
+void tryChanges(sqlite3* database) {
+    run(database, "BEGIN IMMEDIATE");
+    try {
+        Statement put(database, "INSERT OR REPLACE INTO kv(key, value) VALUES('', ?1)");
+        const StoredValue kinds[] = {std::int64_t{1}, 0.5, std::string("text")};
+        for (const StoredValue& kind : kinds) {
+            std::visit([&](const auto& held) { put.bind(1, held); }, kind);
+            put.step();
+        }
+        run(database,
+            "DELETE FROM kv WHERE key = '';"
+            "INSERT OR REPLACE INTO kv(key, value) SELECT key, value FROM kv");
+    } catch (const Error& refusal) {
+        // The save is left as a file on its own, as it is at rest.
+        sqlite3_exec(database, "ROLLBACK; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        throw Error(refusal.what());
+    }
+    run(database, "ROLLBACK");
+}
+
 std::string uriOf(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const char letter : file.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -162,6 +185,7 @@ StoredValues SaveFile::openForWriting() {
     run(database.get(),
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    tryChanges(database.get());
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     database_ = std::move(database);
     return values;

@@ -29,7 +29,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    /// Opens the file and reads it. A damaged one is set aside under another name and an empty one begun.
+    /// Opens the file and reads it. A damaged one is set aside under another name and an empty one begun. One
+    /// that cannot be written, or that refuses a change tried and undone here, is only read.
     StoredValues load();
 
     /// One transaction, which does not wait for the disk; a change to no value removes its key. A refusal is

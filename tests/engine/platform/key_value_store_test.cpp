@@ -281,6 +281,41 @@ TEST_F(StoreTest, AFullDiskIsCalledSoAndLeavesTheSaveReadableToAnyone) {
     }
 }
 
+TEST_F(StoreTest, ASaveThatTakesNoChangesIsToldOfAtLaunchAndKeptAsItIs) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } saves[] = {
+        {"a view",
+         "CREATE TABLE rows(key TEXT PRIMARY KEY, value); INSERT INTO rows VALUES('money', 500);"
+         "CREATE VIEW kv AS SELECT * FROM rows"},
+        {"integers only",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER) STRICT;"
+         "INSERT INTO kv VALUES('money', 500)"},
+        {"numbers only",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text'));"
+         "INSERT INTO kv VALUES('money', 500)"},
+        {"a trigger that refuses",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('money', 500);"
+         "CREATE TRIGGER frozen BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'frozen'); END"},
+    };
+    for (const auto& save : saves) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        EXPECT_EQ(readByAnotherTool(file, save.sql), "");
+        {
+            KeyValueStore store(folder);
+            EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("progress cannot be saved")))
+                << save.name;
+            EXPECT_EQ(store.getInt("money"), 500) << save.name;
+            store.setInt("money", 600);
+        }
+        EXPECT_THAT(std::exchange(log.errors, {}), IsEmpty()) << save.name;
+        EXPECT_EQ(readByAnotherTool(file, "SELECT key, value FROM kv"), "money|500") << save.name;
+        EXPECT_THAT(namesIn(folder), ElementsAre("save.db")) << save.name;
+    }
+}
+
 TEST_F(StoreTest, AGameThatCannotLockTheFolderOnlyReadsAndSaysSo) {
     saveMoney(500);
     {
