@@ -111,8 +111,7 @@ void tryChanges(sqlite3* database) {
             "DELETE FROM kv WHERE key = '';"
             "INSERT OR REPLACE INTO kv(key, value) SELECT key, value FROM kv");
     } catch (const Error& refusal) {
-        // The save is left as a file on its own, as it is at rest.
-        sqlite3_exec(database, "ROLLBACK; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw Error(refusal.what());
     }
     run(database, "ROLLBACK");
@@ -170,8 +169,6 @@ StoredValues SaveFile::load() {
         }
     } catch (const std::exception& refusal) {
         whyReadOnly_ = refusal.what();
-        removeEmptyLog();  // Its index may hold what little room the disk had.
-        leaveAtRest();
         StoredValues values = readWithoutWriting();
         removeEmptyLog();
         return values;
@@ -181,11 +178,19 @@ StoredValues SaveFile::load() {
 StoredValues SaveFile::openForWriting() {
     Connection database = connect(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     StoredValues values = readAll(database.get());
-    // A commit only appends to the write-ahead log. All waiting for the disk is left to `flush`.
-    run(database.get(),
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
-        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
-    tryChanges(database.get());
+    try {
+        // A commit only appends to the write-ahead log. All waiting for the disk is left to `flush`.
+        run(database.get(),
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+        tryChanges(database.get());
+    } catch (const Error&) {
+        // The file has proved sound: it is left as it is between games.
+        database.reset();
+        removeEmptyLog();  // Its index may hold what little room the disk had.
+        leaveAtRest();
+        throw;
+    }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     database_ = std::move(database);
     return values;

@@ -48,8 +48,8 @@ private:
     StoredValues readWithoutWriting() const;
     void setAside(std::string_view damage) const;
 
-    /// Turns the save back to a file on its own, as it is between games, once an opening that turned it to a
-    /// write-ahead log has met a refusal.
+    /// Turns a sound save back to a file on its own, as it is between games, once an opening that turned it
+    /// to a write-ahead log has met a refusal.
     void leaveAtRest() const;
 
     /// A log with no commit in it, which an opening that the disk refused leaves behind with its index, goes:
