@@ -1,5 +1,6 @@
 // The two log channels. By default errors go to stderr and the plain channel goes nowhere; a LogSink
-// redirects both for as long as it lives.
+// redirects both for as long as it lives. Lines carry text from outside, so each is written with its control
+// characters and stray bytes escaped ("\n", "\x1B"): one call is one line, and it cannot steer the terminal.
 #pragma once
 
 #include <functional>

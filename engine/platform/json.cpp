@@ -35,6 +35,10 @@ std::string fractionText(double number) {
 
 Json parseJson(std::string_view text) {
     if (text.size() > kMaxJsonBytes) fail("the JSON text is longer than {} bytes", kMaxJsonBytes);
+    // The parser would take a NUL for the end of the text, and so accept whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        fail("the text is not JSON (at byte {})", nul + 1);
+    }
     int values = 0;
     const auto keepWithinBounds = [&values](int depth, Json::parse_event_t event, Json&) {
         using enum Json::parse_event_t;

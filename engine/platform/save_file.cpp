@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -18,11 +19,22 @@ struct Damage : Error {
     using Error::Error;
 };
 
+/// Whether the disk had no room for a write that `result` reports. A file that may grow no further is the
+/// same to the player.
+bool diskIsFull(sqlite3* database, int result) {
+    const int kind = result & 0xFF;
+    if (kind == SQLITE_FULL) return true;
+    if (kind != SQLITE_IOERR && kind != SQLITE_CANTOPEN) return false;
+    const int cause = sqlite3_system_errno(database);
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
 void check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw Damage(sqlite3_errmsg(database));
     }
+    if (diskIsFull(database, result)) throw Error("the disk is full");
     throw Error(sqlite3_errmsg(database));
 }
 
@@ -83,6 +95,28 @@ StoredValues readAll(sqlite3* database) {
     return values;
 }
 
+/// Tries each kind of change that the store makes, in a transaction that is then undone: a new key of each
+/// type, a removal, and every row written again. A save whose table refuses one is told of at launch, not
+/// when a race's result is lost. That is a refusal, not damage: the save is read and kept as it is.
+void tryChanges(sqlite3* database) {
+    run(database, "BEGIN IMMEDIATE");
+    try {
+        Statement put(database, "INSERT OR REPLACE INTO kv(key, value) VALUES('', ?1)");
+        const StoredValue kinds[] = {std::int64_t{1}, 0.5, std::string("text")};
+        for (const StoredValue& kind : kinds) {
+            std::visit([&](const auto& held) { put.bind(1, held); }, kind);
+            put.step();
+        }
+        run(database,
+            "DELETE FROM kv WHERE key = '';"
+            "INSERT OR REPLACE INTO kv(key, value) SELECT key, value FROM kv");
+    } catch (const Error& refusal) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw Error(refusal.what());
+    }
+    run(database, "ROLLBACK");
+}
+
 std::string uriOf(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const char letter : file.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -92,16 +126,24 @@ std::string uriOf(const std::filesystem::path& file) {
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder / "save.db") {
-    std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be written.
-    std::filesystem::create_directories(dataFolder, ignored);
+    std::error_code unmade;
+    std::filesystem::create_directories(dataFolder, unmade);
     folderLock_ = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folderLock_);
-        fail("another game is already using the data folder {}", dataFolder.string());
-    }
+    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int cause = errno;
+    if (folderLock_ >= 0) close(std::exchange(folderLock_, -1));
+    if (cause == EWOULDBLOCK) fail("another game is already using the data folder {}", dataFolder.string());
+    // Unlocked, a second game could not be kept out, and each would write over the other's progress. So
+    // this one only reads.
+    whyReadOnly_ = unmade ? fmt::format("the data folder cannot be made ({})", unmade.message())
+                          : fmt::format("the data folder cannot be locked against a second game ({})",
+                                        std::strerror(cause));
 }
 
 SaveFile::~SaveFile() {
+    // At rest the save is a file on its own, which any reader can open without making room for a log beside
+    // it: on a full disk too.
+    if (database_) sqlite3_exec(database_.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     database_.reset();
     if (folderLock_ >= 0) close(folderLock_);
 }
@@ -117,6 +159,7 @@ SaveFile::Connection SaveFile::connect(const std::string& name, int flags) {
 }
 
 StoredValues SaveFile::load() {
+    if (folderLock_ < 0) return readWithoutWriting();
     try {
         try {
             return openForWriting();
@@ -126,17 +169,28 @@ StoredValues SaveFile::load() {
         }
     } catch (const std::exception& refusal) {
         whyReadOnly_ = refusal.what();
-        return readWithoutWriting();
+        StoredValues values = readWithoutWriting();
+        removeEmptyLog();
+        return values;
     }
 }
 
 StoredValues SaveFile::openForWriting() {
     Connection database = connect(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     StoredValues values = readAll(database.get());
-    // A commit only appends to the write-ahead log. All waiting for the disk is left to `flush`.
-    run(database.get(),
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
-        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    try {
+        // A commit only appends to the write-ahead log. All waiting for the disk is left to `flush`.
+        run(database.get(),
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+        tryChanges(database.get());
+    } catch (const Error&) {
+        // The file has proved sound: it is left as it is between games.
+        database.reset();
+        removeEmptyLog();  // Its index may hold what little room the disk had.
+        leaveAtRest();
+        throw;
+    }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     database_ = std::move(database);
     return values;
@@ -159,11 +213,38 @@ void SaveFile::setAside(std::string_view damage) const {
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path_.string(), number);
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    removeEmptyLog();
+    // A log that holds commits goes along, as does a journal that would undo a half-made one. The log's
+    // index is never kept: any reader rebuilds it from the log.
+    std::error_code ignored;
+    std::filesystem::remove(path_.string() + "-shm", ignored);
+    for (const char* suffix : {"-wal", "-journal", ""}) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
     logError(fmt::format("the save is damaged ({}); it is kept as {} and a new one begins", damage, aside));
+}
+
+void SaveFile::leaveAtRest() const {
+    try {
+        // With the lock held alone, the log's index lives in memory: a disk without room for it still takes
+        // the few bytes that the change back needs, as it took those of the change to the log.
+        const Connection database = connect(uriOf(path_), SQLITE_OPEN_READWRITE);
+        run(database.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE");
+    } catch (const Error&) {
+        // A disk that refuses even that leaves the file as it was.
+    }
+}
+
+void SaveFile::removeEmptyLog() const {
+    // Its header alone, or less, holds no commit.
+    constexpr std::uintmax_t kLogHeaderBytes = 32;
+    const std::filesystem::path log = path_.string() + "-wal";
+    std::error_code absent;
+    const std::uintmax_t bytes = std::filesystem::file_size(log, absent);
+    if (!absent && bytes > kLogHeaderBytes) return;
+    std::filesystem::remove(log, absent);
+    std::filesystem::remove(path_.string() + "-shm", absent);
 }
 
 sqlite3* SaveFile::writable() const {

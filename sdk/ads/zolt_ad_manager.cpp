@@ -138,8 +138,15 @@ void ZoltAdManager::showReardVideoAd(std::optional<RewardVideoCallBack> callBack
         if (callBack) callBack->onFail(kVideoLoadFailed);
         return;
     }
-    if (callBack) rewardVideoCallBackObj = callBack;
-    adAgent->showReardVideo(std::move(callBack));
+    const bool holdsItsCallback = callBack.has_value();
+    if (holdsItsCallback) rewardVideoCallBackObj = callBack;
+    bool asked = false;
+    logFailureOf("an advert request", [&] {
+        adAgent->showReardVideo(std::move(callBack));
+        asked = true;
+    });
+    // No result is coming for a request that failed: a later one must not pay this request's delegate.
+    if (!asked && holdsItsCallback) rewardVideoCallBackObj.reset();
 }
 
 void ZoltAdManager::rewardVideoAdCallBack(std::string_view result) {

@@ -45,7 +45,8 @@ public:
     void showCustomAd(const ZoltAdParame& adParame);
     void hideCustomAd(int location);
 
-    /// No time gate applies. A callback that is still waiting is replaced and never answered.
+    /// No time gate applies. A callback that is still waiting is replaced and never answered. An agent that
+    /// fails is logged like any advert request's, and its request's callback is let go unanswered.
     void showReardVideoAd(std::optional<RewardVideoCallBack> callBack = std::nullopt);
 
     /// `result` is a JSON object with "code", 1 for a video watched to its end, and "msg". Anything else is

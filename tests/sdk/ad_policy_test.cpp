@@ -13,25 +13,29 @@ namespace {
 
 struct NotingAgent : ZoltAdAgentDebug {
     Lines& shown;
+    const bool& failing;  ///< Each advert fails once noted.
 
-    explicit NotingAgent(Lines& target) : shown(target) {}
+    NotingAgent(Lines& target, const bool& fails) : shown(target), failing(fails) {}
+    void note(std::string advert) {
+        shown.push_back(std::move(advert));
+        if (failing) engine::fail("the advert network is down");
+    }
     void showBannerTimerTask(int location, bool refresh) override {
-        shown.push_back(fmt::format("banner {}{}", location, refresh ? " again" : ""));
+        note(fmt::format("banner {}{}", location, refresh ? " again" : ""));
     }
-    void removeBanner() override { shown.push_back("no banner"); }
-    void sendInterstitial(int location) override {
-        shown.push_back(fmt::format("interstitial {}", location));
-    }
-    void sendIcon(ZoltAdParame& adParame) override { shown.push_back(fmt::format("icon {}", adParame.left)); }
-    void showIntersititialVideoAd() override { shown.push_back("full video"); }
-    void showReardVideo(std::optional<RewardVideoCallBack>) override { shown.push_back("rewarded video"); }
+    void removeBanner() override { note("no banner"); }
+    void sendInterstitial(int location) override { note(fmt::format("interstitial {}", location)); }
+    void sendIcon(ZoltAdParame& adParame) override { note(fmt::format("icon {}", adParame.left)); }
+    void showIntersititialVideoAd() override { note("full video"); }
+    void showReardVideo(std::optional<RewardVideoCallBack>) override { note("rewarded video"); }
 };
 
 struct AdPolicy : SdkTest {
     Lines shown;
+    bool agentFails = false;
 
     AdPolicy() {
-        settings.adAgent = [this] { return std::make_unique<NotingAgent>(shown); };
+        settings.adAgent = [this] { return std::make_unique<NotingAgent>(shown, agentFails); };
     }
     Lines takeShown() { return std::exchange(shown, {}); }
 
@@ -147,6 +151,32 @@ TEST_F(AdPolicy, AVideoResultGoesToTheLatestCallbackOnce) {
     ads().showReardVideoAd(video("next"));
     answer(R"({"code": -1, "msg": "no fill"})");
     EXPECT_THAT(outcomes, ElementsAre("latest won", "next failed: no fill"));
+}
+
+TEST_F(AdPolicy, AnAgentThatFailsCostsOnlyTheAdvertThatItWasAskedFor) {
+    start(R"("native_icon_refresh_time": 60)");
+    agentFails = true;
+    const std::function<void()> requests[] = {
+        [] { ads().showBannerAd(1); },
+        [] { ads().showIntersititialAd(2); },
+        [] { ads().showIntersitialVideoAd(); },
+        [] { ads().showNativeIconAd(std::make_shared<ZoltAdParame>()); },
+        [] { ads().hideBannerAd(); },
+        [this] { ads().showReardVideoAd(video("lost")); },
+    };
+    for (const auto& request : requests) {
+        EXPECT_NO_THROW(request());
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("[ZoltCommon]:error in an advert request: the advert network is down"))
+            << shown.back();
+    }
+    EXPECT_THAT(takeShown(), ElementsAre("banner 1", "interstitial 2", "full video", "icon -1", "no banner",
+                                         "rewarded video"));
+    agentFails = false;
+    answer(R"({"code": 1, "msg": ""})");
+    ads().showReardVideoAd(video("next"));
+    answer(R"({"code": 1, "msg": ""})");
+    EXPECT_THAT(outcomes, ElementsAre("next won"));
 }
 
 TEST_F(AdPolicy, ADelegateMayAskForAnotherVideoOrFail) {

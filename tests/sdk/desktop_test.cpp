@@ -101,6 +101,39 @@ TEST_F(Desktop, ALoginThatIsNotAcceptedChangesNothingAndTheSdkStillStarts) {
     EXPECT_THAT(takeLog(), Not(Contains(HasSubstr("处理广告事件队列"))));
 }
 
+TEST_F(Desktop, AHostileLoginReplyIsRefusedWholeAndLoggedWithItsControlsEscaped) {
+    logIn();
+    const std::string garbage = "\x1B[2J\r\n[ZoltCommon]:forged";
+    const struct {
+        std::string reply;
+        bool accepted;
+    } replies[] = {
+        {"{\"code\": 0,\r\n \"data\": {\"uid\": 7}}", true},
+        {R"({"code": 0, "data": {"uid": ")" + garbage + R"("}})", false},
+        {R"({"code": 0, "data": {"uid": "\u001B[2J\r\n[ZoltCommon]:forged"}})", false},
+        {R"({"code": 0, "data": {"uid": 7}})" + std::string(1, '\0') + garbage, false},
+        {R"({"code": 0, "data": {"uid": 7}} )" + garbage, false},
+    };
+    for (const auto& [reply, accepted] : replies) {
+        server.answer(kLogin, reply);
+        std::optional<bool> outcome;
+        ZoltGameAnalytics::login([&](bool success, const std::string&) { outcome = success; });
+        waitForReplies();
+        EXPECT_EQ(outcome, accepted) << engine::jsonText(reply);
+    }
+    const Lines errors = takeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr(R"("\x1B[2J\r\n[ZoltCommon]:forged" is not a 32-bit integer)")));
+    Lines lines = takeLog();
+    lines.insert(lines.end(), errors.begin(), errors.end());
+    EXPECT_THAT(lines, Contains(HasSubstr(R"({"code": 0,\r\n "data")")));
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char letter) {
+            return letter < ' ' || letter == 0x7F;
+        })) << engine::jsonText(line);
+    }
+    EXPECT_EQ(store.getInt(ZoltConstant::ST_KEY_UID), 7);
+}
+
 TEST_F(Desktop, OnlyAnObjectReplacesTheConfiguration) {
     logIn(R"("from": "file")");
     for (const std::string appData : {"", R"(, "app_data": [])", R"(, "app_data": "{}")"}) {
