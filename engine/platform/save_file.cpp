@@ -128,16 +128,26 @@ std::string uriOf(const std::filesystem::path& file) {
 SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder / "save.db") {
     std::error_code unmade;
     std::filesystem::create_directories(dataFolder, unmade);
-    folderLock_ = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return;
-    const int cause = errno;
-    if (folderLock_ >= 0) close(std::exchange(folderLock_, -1));
-    if (cause == EWOULDBLOCK) fail("another game is already using the data folder {}", dataFolder.string());
+    // Two locks, each taken where it can be: the folder itself, which a game that may not list the folder
+    // cannot open, and a file in it, which a game that may not write there cannot make. Whichever one a game
+    // holds, a second game meets it; only a game that holds neither cannot keep a second one out.
+    const auto lock = [&](int& held, const std::filesystem::path& what, int flags) {
+        held = open(what.c_str(), flags | O_CLOEXEC, 0600);
+        if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0) return 0;
+        const int cause = errno;
+        if (held >= 0) close(std::exchange(held, -1));
+        if (cause != EWOULDBLOCK) return cause;
+        if (folderLock_ >= 0) close(std::exchange(folderLock_, -1));
+        fail("another game is already using the data folder {}", dataFolder.string());
+    };
+    const int folderRefused = lock(folderLock_, dataFolder, O_RDONLY | O_DIRECTORY);
+    const int fileRefused = lock(fileLock_, dataFolder / kLockName, O_RDWR | O_CREAT);
+    if (folderLock_ >= 0 || fileLock_ >= 0) return;
     // Unlocked, a second game could not be kept out, and each would write over the other's progress. So
     // this one only reads.
     whyReadOnly_ = unmade ? fmt::format("the data folder cannot be made ({})", unmade.message())
-                          : fmt::format("the data folder cannot be locked against a second game ({})",
-                                        std::strerror(cause));
+                          : fmt::format("the data folder cannot be locked against a second game ({}; {})",
+                                        std::strerror(folderRefused), std::strerror(fileRefused));
 }
 
 SaveFile::~SaveFile() {
@@ -146,6 +156,7 @@ SaveFile::~SaveFile() {
     if (database_) sqlite3_exec(database_.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     database_.reset();
     if (folderLock_ >= 0) close(folderLock_);
+    if (fileLock_ >= 0) close(fileLock_);
 }
 
 SaveFile::Connection SaveFile::connect(const std::string& name, int flags) {
@@ -159,7 +170,7 @@ SaveFile::Connection SaveFile::connect(const std::string& name, int flags) {
 }
 
 StoredValues SaveFile::load() {
-    if (folderLock_ < 0) return readWithoutWriting();
+    if (folderLock_ < 0 && fileLock_ < 0) return readWithoutWriting();
     try {
         try {
             return openForWriting();

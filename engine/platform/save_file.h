@@ -58,7 +58,11 @@ private:
     sqlite3* writable() const;
 
     std::filesystem::path path_;
-    int folderLock_ = -1;  ///< File descriptor; none while the folder is not this game's to write.
+    /// The file beside the save that a game locks where it cannot lock the folder. It holds nothing.
+    static constexpr const char* kLockName = "save.lock";
+
+    int folderLock_ = -1;  ///< File descriptors; neither while the folder is not this game's to write.
+    int fileLock_ = -1;
     Connection database_{nullptr, nullptr};
     std::string whyReadOnly_;
     bool flushed_ = false;

@@ -195,8 +195,9 @@ TEST_F(StoreTest, SetsEachDamagedSaveAsideUntouched) {
     saveMoney(7);
     EXPECT_EQ(savedMoney(), 7);
     // Nothing but the saves themselves: no log or index of the game's own making beside any.
-    EXPECT_THAT(namesIn(folder), UnorderedElementsAre("save.db", "save.db.damaged-1", "save.db.damaged-2",
-                                                      "save.db.damaged-3", "save.db.damaged-4"));
+    EXPECT_THAT(namesIn(folder),
+                UnorderedElementsAre("save.db", "save.lock", "save.db.damaged-1", "save.db.damaged-2",
+                                     "save.db.damaged-3", "save.db.damaged-4"));
 }
 
 TEST_F(StoreTest, ADiskThatFillsGetsOneErrorAndTheWritesFollowWhenThereIsRoom) {
@@ -271,7 +272,7 @@ TEST_F(StoreTest, AFullDiskIsCalledSoAndLeavesTheSaveReadableToAnyone) {
             const std::string line =
                 fmt::format("progress cannot be saved to {}: the disk is full", file.string());
             EXPECT_THAT(log.errors, ElementsAre(line, line));
-            EXPECT_THAT(namesIn(folder), ElementsAre("save.db"));
+            EXPECT_THAT(namesIn(folder), UnorderedElementsAre("save.db", "save.lock"));
             EXPECT_EQ(readByAnotherTool(file, "SELECT value FROM kv WHERE key = 'money'"), "500");
             disk.makeRoom();
             saveMoney(600);
@@ -312,38 +313,58 @@ TEST_F(StoreTest, ASaveThatTakesNoChangesIsToldOfAtLaunchAndKeptAsItIs) {
         }
         EXPECT_THAT(std::exchange(log.errors, {}), IsEmpty()) << save.name;
         EXPECT_EQ(readByAnotherTool(file, "SELECT key, value FROM kv"), "money|500") << save.name;
-        EXPECT_THAT(namesIn(folder), ElementsAre("save.db")) << save.name;
+        EXPECT_THAT(namesIn(folder), UnorderedElementsAre("save.db", "save.lock")) << save.name;
     }
 }
 
-TEST_F(StoreTest, AGameThatCannotLockTheFolderOnlyReadsAndSaysSo) {
-    saveMoney(500);
-    {
-        const KeyValueStore first(folder);
-        // The second game may make files in the folder but not open it, which locking it needs.
-        chmod(temp.path().c_str(), 0755);
-        if (getuid() == 0) {
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                chown(entry.path().c_str(), kNobody, kNobody);
+TEST_F(StoreTest, AGameThatMayNotListTheFolderIsStillKeptFromAGameThereAndOnlyReadsWhereItCannotLock) {
+    // The second game, another user, may make files in the folder but not list it, so that it cannot lock
+    // the folder itself. Either it meets the first game's hold on the lock file, or it may not open that file
+    // either and so cannot keep out a third game.
+    const struct {
+        const char* name;
+        bool lockFileIsItsOwn;
+        const char* complaint;
+    } kCases[] = {
+        {"meets the first game", true, "another game is already using the data folder"},
+        {"can lock nothing", false, "the data folder cannot be locked against a second game"},
+    };
+    for (const auto& row : kCases) {
+        fs::remove_all(folder);
+        saveMoney(500);
+        {
+            const KeyValueStore first(folder);
+            chmod(temp.path().c_str(), 0755);
+            if (getuid() == 0) {
+                for (const auto& entry : fs::directory_iterator(folder)) {
+                    if (row.lockFileIsItsOwn || entry.path().filename() != "save.lock") {
+                        chown(entry.path().c_str(), kNobody, kNobody);
+                    }
+                }
+                chown(folder.c_str(), kNobody, kNobody);
             }
-            chown(folder.c_str(), kNobody, kNobody);
+            if (!row.lockFileIsItsOwn) chmod((folder / "save.lock").c_str(), 0);
+            chmod(folder.c_str(), 0300);
+            const pid_t second = inAnotherProcess([&] {
+                if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                    ADD_FAILURE() << "still the superuser";
+                }
+                try {
+                    KeyValueStore store(folder);
+                    EXPECT_EQ(store.getInt("money"), 500) << row.name;
+                    store.setInt("money", 600);
+                    store.save();
+                } catch (const Error& refusal) {
+                    EXPECT_THAT(refusal.what(), HasSubstr(row.complaint)) << row.name;
+                    return;
+                }
+                EXPECT_THAT(log.errors, ElementsAre(HasSubstr(row.complaint))) << row.name;
+            });
+            EXPECT_EQ(statusOf(second), 0) << row.name;
+            chmod(folder.c_str(), 0755);
         }
-        chmod(folder.c_str(), 0300);
-        const pid_t second = inAnotherProcess([&] {
-            if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-                ADD_FAILURE() << "still the superuser";
-            }
-            KeyValueStore store(folder);
-            EXPECT_EQ(store.getInt("money"), 500);
-            store.setInt("money", 600);
-            store.save();
-            EXPECT_THAT(log.errors,
-                        ElementsAre(HasSubstr("the data folder cannot be locked against a second game")));
-        });
-        EXPECT_EQ(statusOf(second), 0);
-        chmod(folder.c_str(), 0755);
+        EXPECT_EQ(savedMoney(), 500) << row.name;
     }
-    EXPECT_EQ(savedMoney(), 500);
 }
 
 TEST_F(StoreTest, RefusesASecondGameOnTheSameFolder) {
