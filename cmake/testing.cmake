@@ -14,3 +14,20 @@ function(fourlane_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 900)
 endfunction()
+
+# The program once more in `count` processes, each running every count-th test in turn after the others, so that a
+# test which leans on what an earlier one left in the statics fails under CTest too.
+#   fourlane_tests_together(<name> <count>)
+function(fourlane_tests_together name count)
+    math(EXPR last "${count} - 1")
+    foreach(shard RANGE ${last})
+        set(test ${name}.Together)
+        if(count GREATER 1)
+            math(EXPR number "${shard} + 1")
+            string(APPEND test "${number}of${count}")
+        endif()
+        add_test(NAME ${test} COMMAND ${name})
+        set_tests_properties(${test} PROPERTIES TIMEOUT 1800
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+endfunction()

@@ -10,7 +10,6 @@
 namespace sdk {
 
 void resetStaticState() {
-    // The manager and the tool go first: what they hold may still set or clear timers as it goes.
     ZoltUtils::adManager.reset();
     ZoltUtils::zoltTool.reset();
     ZoltUtils::instance = {};
