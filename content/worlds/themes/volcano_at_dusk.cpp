@@ -111,7 +111,24 @@ Theme volcanoAtDusk() {
                      .away = {0, 200},
                      .rise = {2, 900},
                      .size = {1, 2},
-                     .drawDistance = 450}},
+                     .drawDistance = 450},
+                    // What a crest opens on: islands of basalt and banks of smoke, lit from below, ahead of a
+                    // climb and above it.
+                    {.models = isles(basalt, 12, {fire, amethyst, fire}),
+                     .every = 110,
+                     .away = {0, 45},
+                     .ahead = {130, 260},
+                     .rise = {10, 70},
+                     .size = {1, 1.5f},
+                     .drawDistance = 700,
+                     .bob = 0.8f},
+                    {.models = clouds(rgb(0x7a3474), rgb(0xff7a48)),
+                     .every = 180,
+                     .away = {20, 160},
+                     .ahead = {200, 420},
+                     .rise = {30, 120},
+                     .size = {0.8f, 1.4f},
+                     .drawDistance = 1100}},
         .festive = colors({0xa850f0, 0xffc21e, 0xff5a1e, 0x3cf0d8, 0xffffff})};
 }
 
