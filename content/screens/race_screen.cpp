@@ -133,8 +133,8 @@ SpriteRef respawnGlow() {
     return spriteOf(Image::painted(64, 128, [](Vec2 uv) {
         const Vec2 out = glm::abs(uv - 0.5f) * 2.0f;
         const float rim =
-            glm::smoothstep(0.45f, 1.25f, glm::length(out) * 0.6f + std::max(out.x, out.y) * 0.5f);
-        return faded(glm::mix(rgb(0xb8f6ff), rgb(0x3c8cff), rim), rim * rim);
+            glm::smoothstep(0.4f, 1.2f, glm::length(out) * 0.6f + std::max(out.x, out.y) * 0.5f);
+        return faded(glm::mix(rgb(0xb8f6ff), rgb(0x3c8cff), rim), rim * std::sqrt(rim));
     }));
 }
 

@@ -211,7 +211,7 @@ Model cloudBank(Color top, Color base, int seed) {
 }
 
 Model stoneArch(const RockStyle& style, float span, float girth) {
-    constexpr int kJoints = 13;
+    constexpr int kJoints = 19;
     constexpr float kFooting = -3;
     std::vector<Joint> joints{{{-span, kFooting, 0}, girth * 1.5f, cycle(style.strata, 0)}};
     for (int i = 0; i < kJoints; ++i) {
@@ -219,7 +219,8 @@ Model stoneArch(const RockStyle& style, float span, float girth) {
         const Vec3 way = aroundY(turn);
         // Thick at the feet and thinnest at the crown, which wears the cap's colour.
         const float thickness = glm::mix(girth * 1.4f, girth * 0.8f, std::sin(glm::pi<float>() * share));
-        const Color band = std::abs(share - 0.5f) < 0.13f ? style.cap : cycle(style.strata, i);
+        // Pairs of joints share a colour, so that the bands stay crisp along the arch.
+        const Color band = std::abs(share - 0.5f) < 0.12f ? style.cap : cycle(style.strata, i / 2);
         joints.push_back({{-way.x * span, way.z * span * 1.05f, 0}, thickness, faded(band, 1)});
     }
     joints.push_back({{span, kFooting, 0}, girth * 1.5f, cycle(style.strata, kJoints + 1)});
