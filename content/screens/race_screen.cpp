@@ -127,11 +127,24 @@ void addVictory(Template& panel) {
     heading(banner, {}, {"胜 利", "VICTORY"});
 }
 
+/// The pulse of a respawn: a cool light that rises from the rim of the screen. The middle, where the car is
+/// put back on the road, stays clear, so the frame keeps its colours while it pulses.
+SpriteRef respawnGlow() {
+    return spriteOf(Image::painted(64, 128, [](Vec2 uv) {
+        const Vec2 out = glm::abs(uv - 0.5f) * 2.0f;
+        const float rim =
+            glm::smoothstep(0.4f, 1.2f, glm::length(out) * 0.6f + std::max(out.x, out.y) * 0.5f);
+        return faded(glm::mix(rgb(0xb8f6ff), rgb(0x3c8cff), rim), rim * std::sqrt(rim));
+    }));
+}
+
 }  // namespace
 
 engine::Template raceScreen() {
     Template panel = sheet("GameingPanel");
-    panel.add<UiImage>().color = Color(1, 1, 1, 0);
+    UiImage& pulse = panel.add<UiImage>();
+    pulse.sprite = respawnGlow();
+    pulse.color = Color(1, 1, 1, 0);
     addStanding(panel);
     addDial(panel);
     addNitroButton(panel);

@@ -44,6 +44,15 @@ Template& addModel(Template& parent, const Model& model, const Pose& pose, float
     return object;
 }
 
+Model together(const std::vector<std::pair<Model, Pose>>& parts) {
+    MeshBuilder mesh;
+    for (const auto& [model, pose] : parts) {
+        mesh.pose = pose;
+        mesh.addMesh(*model.mesh);
+    }
+    return {mesh.build()};
+}
+
 Ref<engine::Mesh> withLevels(const MeshBuilder& mesh) {
     engine::Mesh built = *mesh.build();
     built.addCoarserLevels();

@@ -83,6 +83,9 @@ engine::MeshRenderer& addDrawn(Template& parent, Ref<engine::Mesh> mesh,
 Template& addModel(Template& parent, const Model& model, const Pose& pose, float drawDistance,
                    Color tint = kWhite);
 
+/// Several models as one, each in its own pose, to be placed together. Their moving parts are left out.
+Model together(const std::vector<std::pair<Model, Pose>>& parts);
+
 /// Builds a mesh that sheds triangles as it shrinks on the screen.
 Ref<engine::Mesh> withLevels(const MeshBuilder& mesh);
 

@@ -137,6 +137,10 @@ struct Theme {
     std::vector<Model> posts;      ///< Line the road; each stands on the right, with the road towards -x.
     std::vector<Scatter> scenery;  ///< Earlier entries have the first choice of places.
     Palette festive;               ///< Bunting, crowds and confetti.
+    /// What stands round the podium at the end of the road, in the podium's frame: its three steps face -z
+    /// from z = -9.3 to -4.7, with the winner's on the middle and the trophy above it, on a disc of
+    /// radius 14.
+    Model finish;
 };
 
 /// Built on first use, and shared by all the maps that have it.

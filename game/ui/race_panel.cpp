@@ -149,6 +149,9 @@ void UIPlayeGameingPanel::requestNitroVideo() {
 
 engine::Routine UIPlayeGameingPanel::GameOver() {
     co_await engine::seconds(kResultDelaySeconds);
+    // The parked car needs neither its dial nor nitro; in a wide window the card would not cover them.
+    Car_SD->object().parent()->setActive(false);
+    UpMoveSpeed->object().setActive(false);
     Gameover->setActive(true);
     object().child(kBadges).child(Ranking - 1).setActive(true);
     if (Ranking <= kPodiumPlaces) victory->setActive(true);

@@ -1,4 +1,4 @@
-// The screen of a running race and of its result: readings, the nitro button, the white pulse of a respawn,
+// The screen of a running race and of its result: readings, the nitro button, the pulse of a respawn,
 // and at the end the reward, whose taking leads to the next level.
 #pragma once
 

@@ -107,8 +107,7 @@ int expectClear(const Template& object, const Pose& parent, const std::vector<Sw
 
 TEST(Worlds, NothingStandsInTheWayOfTheCarsOrTheCameraOnAnyMap) {
     // Whatever is in the way is left out, so a bare world would pass too.
-    const std::map<std::string, int> leastMeshes{
-        {"furniture", 100}, {"venues", 9}, {"terrain", 40}, {"scenery", 60}};
+    const std::map<std::string, int> leastMeshes{{"furniture", 100}, {"terrain", 40}, {"scenery", 60}};
     for (int map = 0; map < game::Mapdata::kMapCount; ++map) {
         const Course course(map);
         const std::vector<Sweep> sweeps = sweepsOf(course);
@@ -116,7 +115,12 @@ TEST(Worlds, NothingStandsInTheWayOfTheCarsOrTheCameraOnAnyMap) {
             if (group.name == kDeckName) continue;
             SCOPED_TRACE(fmt::format("the {} of map {}", group.name, map + 1));
             const int meshes = expectClear(group, {}, sweeps);
-            EXPECT_GE(meshes, leastMeshes.contains(group.name) ? leastMeshes.at(group.name) : 0);
+            // Both gantries, eight stands and the podium, which the world's finish makes tall; a circuit
+            // crowns its start gantry instead, and may lose a stand.
+            const int venues = course.isCircuit() ? 10 : 11;
+            EXPECT_GE(meshes, group.name == "venues"             ? venues
+                              : leastMeshes.contains(group.name) ? leastMeshes.at(group.name)
+                                                                 : 0);
         }
     }
 }

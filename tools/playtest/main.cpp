@@ -38,7 +38,15 @@ void addRace(CLI::App& app, int& status) {
     command->add_option("--shots", options->shots, "Folder for pictures of the race");
     command->add_option("--shot-every", options->shotSeconds, "Seconds between pictures")
         ->check(CLI::PositiveNumber);
-    command->callback([options, &status] { status = race(*options); });
+    const auto size = std::make_shared<std::vector<int>>();
+    command->add_option("--size", *size, "WxH of the pictures, in pixels")
+        ->expected(2)
+        ->delimiter('x')
+        ->check(CLI::Range(64, 4096));
+    command->callback([options, size, &status] {
+        if (!size->empty()) options->harness.runtime.screenSize = {(*size)[0], (*size)[1]};
+        status = race(*options);
+    });
 }
 
 void addScreens(CLI::App& app, int& status) {

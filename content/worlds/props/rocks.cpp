@@ -210,6 +210,26 @@ Model cloudBank(Color top, Color base, int seed) {
     return {heap(12, {10, 30, 50, 70, 90}), {{kPuffPixels, heap(7, {25, 58, 90})}}};
 }
 
+Model stoneArch(const RockStyle& style, float span, float girth) {
+    constexpr int kJoints = 19;
+    constexpr float kFooting = -3;
+    std::vector<Joint> joints{{{-span, kFooting, 0}, girth * 1.5f, cycle(style.strata, 0)}};
+    for (int i = 0; i < kJoints; ++i) {
+        const float share = float(i) / float(kJoints - 1), turn = share / 2;
+        const Vec3 way = aroundY(turn);
+        // Thick at the feet and thinnest at the crown, which wears the cap's colour.
+        const float thickness = glm::mix(girth * 1.4f, girth * 0.8f, std::sin(glm::pi<float>() * share));
+        // Pairs of joints share a colour, so that the bands stay crisp along the arch.
+        const Color band = std::abs(share - 0.5f) < 0.12f ? style.cap : cycle(style.strata, i / 2);
+        joints.push_back({{-way.x * span, way.z * span * 1.05f, 0}, thickness, faded(band, 1)});
+    }
+    joints.push_back({{span, kFooting, 0}, girth * 1.5f, cycle(style.strata, kJoints + 1)});
+    MeshBuilder mesh;
+    mesh.glow = 0.35f;
+    addTube(mesh, joints, 6, Finish::Faceted);
+    return {mesh.build()};
+}
+
 Model halo(Color inner, Color outer) {
     MeshBuilder mesh;
     addLathe(mesh,

@@ -29,6 +29,9 @@ Model summit(const RockStyle& style, float height, int seed);
 /// A summit with a crater, streams of lava and a plume of smoke.
 Model volcano(const RockStyle& style, float height, int seed);
 
+/// An arch of banded stone that stands on the origin, `span` from its middle to each foot, facing -z.
+Model stoneArch(const RockStyle& style, float span, float girth);
+
 /// About 60 long.
 Model cloud(Color top, Color base, int seed);
 

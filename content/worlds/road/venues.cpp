@@ -45,20 +45,23 @@ void addStartLights(MeshBuilder& mesh, Vec3 middle) {
     mesh.pose = {};
 }
 
-/// A flat cut-out that looks down the road at the cars that come, in the builder's pose.
+/// A spectator, about 1.7 high with its feet on the origin, who looks down the road at the cars that come
+/// in the builder's pose. Round enough to read as a person close up, and from the steep race camera.
 void addSpectator(MeshBuilder& mesh, Color shirt, Color skin, bool cheering) {
     const Color hem = shaded(shirt, 0.7f);
-    mesh.addFace(std::array<SurfacePoint, 4>{
-        {{{-0.4f, 0, 0}, hem}, {{-0.46f, 1, 0}, shirt}, {{0.46f, 1, 0}, shirt}, {{0.4f, 0, 0}, hem}}});
-    std::vector<SurfacePoint> head;
-    for (float corner = 6; corner > 0; --corner) {
-        const Vec3 way = aroundY(corner / 6) * 0.38f;
-        head.push_back({{way.x, 1.34f + way.z, 0}, skin});
+    addLathe(mesh,
+             {{0.3f, 0, hem},
+              {0.36f, 0.55f, shirt},
+              {0.42f, 0.95f, shirt},
+              {0.22f, 1.1f, shirt},
+              {0, 1.12f, shirt}},
+             5);
+    addBall(mesh, {0, 1.38f, 0}, Vec3(0.27f, 0.3f, 0.27f), skin, 5);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 shoulder{side * 0.34f, 0.95f, 0};
+        const Vec3 hand = cheering ? Vec3(side * 0.62f, 1.9f, -0.15f) : Vec3(side * 0.46f, 0.4f, -0.12f);
+        addTube(mesh, {{shoulder, 0.11f, shirt}, {hand, 0.09f, cheering ? skin : shirt}, {hand, 0, skin}}, 3);
     }
-    mesh.addFace(head);
-    if (!cheering) return;
-    mesh.addFace({{-0.46f, 0.6f, 0}, {-0.85f, 1.85f, 0}, {-0.3f, 1, 0}}, shirt);
-    mesh.addFace({{0.46f, 0.6f, 0}, {0.3f, 1, 0}, {0.85f, 1.85f, 0}}, shirt);
 }
 
 Model gantry(const Theme& theme, float halfWidth, bool finish) {
@@ -135,7 +138,7 @@ Model stand(const Theme& theme, float side) {
     }
     for (const float end : {-0.49f, 0.49f})
         addBox(mesh, {kBack, 3.3f, end * kStandLength}, {0.3f, 7.4f, 0.3f}, style.steel);
-    return {mesh.build()};
+    return {withLevels(mesh)};
 }
 
 Model trophy() {
@@ -173,10 +176,9 @@ Model trophy() {
     return {mesh.build()};
 }
 
-/// Three steps before a fan of rays, across the end of the road.
+/// Three steps with the trophy, on a disc across the end of the road, dressed in the world's own finish.
 Model podium(const Theme& theme) {
-    constexpr int kRays = 14;
-    constexpr float kStep = 4.6f, kFan = 14;
+    constexpr float kStep = 4.6f, kDisc = 14;
     struct Step {
         std::string_view place;
         float x, height;
@@ -186,10 +188,10 @@ Model podium(const Theme& theme) {
     mesh.glow = 0.8f;
     addLathe(mesh,
              {{0, -7, theme.road.steel},
-              {kFan, -2, theme.road.body},
-              {kFan + 1, -0.6f, theme.road.railLights[0]},
-              {kFan + 1, 0.3f, theme.road.body},
-              {kFan, 0.5f, theme.road.steel},
+              {kDisc, -2, theme.road.body},
+              {kDisc + 1, -0.6f, theme.road.railLights[0]},
+              {kDisc + 1, 0.3f, theme.road.body},
+              {kDisc, 0.5f, theme.road.steel},
               {0, 0.5f}},
              24, Finish::Banded);
     for (const Step& step : {Step{"1", 0, 4.2f, kGold}, Step{"2", -kStep, 3.2f, rgb(0xcfdcf0)},
@@ -197,20 +199,10 @@ Model podium(const Theme& theme) {
         addBox(mesh, {step.x, step.height / 2, -7}, {kStep, step.height, kStep}, step.color);
         addLettering(mesh, step.place, {step.x, step.height / 2 + 0.25f, -7.1f - kStep / 2}, 1.7f, kInk);
     }
-    mesh.glow = 0.9f;
-    for (int ray = 0; ray < kRays; ++ray) {
-        const auto rim = [&](float at, float radius) {
-            const Vec3 way = aroundY((float(ray) + at) / (2 * kRays)) * radius;
-            return SurfacePoint{{way.x, way.z + 0.5f, 0},
-                                ray % 2 == 0 ? theme.festive[0] : glm::mix(theme.festive[0], kWhite, 0.45f)};
-        };
-        addLeaf(mesh, {{kUp * 0.5f, shaded(theme.festive[0], 0.5f)},
-                       rim(0, kFan),
-                       rim(0.5f, kFan + 1.5f),
-                       rim(1, kFan)});
-    }
     mesh.pose.position = {0, 4.2f, -7};
     mesh.addMesh(*trophy().mesh);
+    mesh.pose = {};
+    if (theme.finish.mesh) mesh.addMesh(*theme.finish.mesh);
     return {withLevels(mesh)};
 }
 

@@ -99,7 +99,13 @@ Theme aboveTheClouds() {
                          .ahead = {0, 300},
                          .size = {0.9f, 2},
                          .drawDistance = 1200}},
-            .festive = rainbow};
+            .festive = rainbow,
+            // A rainbow over the steps that rises from two clouds, between tethered balloons.
+            .finish = together({{lightArc(rainbow, 0.5f, 20), {{0, 0.5f, 4}, {}, Vec3(0.7f)}},
+                                {heaps[0], {{-13, 0.5f, 4}, yaw(90), Vec3(0.28f)}},
+                                {heaps[1], {{13, 0.5f, 4}, yaw(-90), Vec3(0.28f)}},
+                                {balloons[0], {{-12, 2, -8}, yaw(20), Vec3(0.45f)}},
+                                {balloons[3], {{12, 2.5f, -7}, yaw(-30), Vec3(0.45f)}}})};
 }
 
 }  // namespace content::worlds

@@ -124,7 +124,14 @@ Theme neonCity() {
                          .rise = {-90, 90},
                          .size = {1.4f, 2.2f},
                          .drawDistance = 1400}},
-            .festive = {kCyan, kPink, kAmber, kViolet, rgb(0xb8ff3c)}};
+            .festive = {kCyan, kPink, kAmber, kViolet, rgb(0xb8ff3c)},
+            // Rings of light that stand round the trophy, between street lamps.
+            .finish = together({{lightArc({kCyan, kWhite, kCyan}, 1, 28), {{0, 13.5f, 3}, {}, Vec3(0.66f)}},
+                                {lightArc({kPink, kAmber}, 1, 24), {{0, 13.5f, 6}, {}, Vec3(0.5f)}},
+                                {lampPost(rgb(0x5a4cb0), kPink), {{11, 0.5f, -8}, yaw(180)}},
+                                {lampPost(rgb(0x5a4cb0), kCyan), {{-11, 0.5f, -8}}},
+                                {lampPost(rgb(0x5a4cb0), kAmber), {{13, 0.5f, 4}, yaw(200)}},
+                                {lampPost(rgb(0x5a4cb0), kViolet), {{-13, 0.5f, 4}, yaw(-20)}}})};
 }
 
 }  // namespace content::worlds

@@ -109,7 +109,13 @@ Theme tropicalSea() {
                      .away = {10, 380},
                      .size = {1, 1.8f},
                      .drawDistance = 900}},
-        .festive = colors({0xff4a38, 0xffd22e, 0x22d0e0, 0xff6ab0, 0x62d23c, 0xffffff})};
+        .festive = colors({0xff4a38, 0xffd22e, 0x22d0e0, 0xff6ab0, 0x62d23c, 0xffffff}),
+        // A beach under the lighthouse: a hut and palms, with the steps on the sand between them.
+        .finish = together({{beacon, {{8.5f, 0.5f, 5}, yaw(-30), Vec3(0.85f)}},
+                            {hut(rgb(0xfff0d0), rgb(0xff6a3c)), {{-8, 0.5f, 6}, yaw(25), Vec3(0.9f)}},
+                            {palm(1), {{-12.5f, 0.5f, -3}, yaw(40), Vec3(1.1f)}},
+                            {palm(2), {{12.5f, 0.5f, -2}, yaw(-70), Vec3(1.05f)}},
+                            {palm(3), {{-2, 0.5f, 10}, yaw(10), Vec3(1.2f)}}})};
 }
 
 }  // namespace content::worlds

@@ -111,8 +111,33 @@ Theme volcanoAtDusk() {
                      .away = {0, 200},
                      .rise = {2, 900},
                      .size = {1, 2},
-                     .drawDistance = 450}},
-        .festive = colors({0xa850f0, 0xffc21e, 0xff5a1e, 0x3cf0d8, 0xffffff})};
+                     .drawDistance = 450},
+                    // What a crest opens on: islands of basalt and banks of smoke, lit from below, ahead of a
+                    // climb and above it.
+                    {.models = isles(basalt, 12, {fire, amethyst, fire}),
+                     .every = 110,
+                     .away = {0, 45},
+                     .ahead = {130, 260},
+                     .rise = {10, 70},
+                     .size = {1, 1.5f},
+                     .drawDistance = 700,
+                     .bob = 0.8f},
+                    {.models = clouds(rgb(0x7a3474), rgb(0xff7a48)),
+                     .every = 180,
+                     .away = {20, 160},
+                     .ahead = {200, 420},
+                     .rise = {30, 120},
+                     .size = {0.8f, 1.4f},
+                     .drawDistance = 1100}},
+        .festive = colors({0xa850f0, 0xffc21e, 0xff5a1e, 0x3cf0d8, 0xffffff}),
+        // A blaze of fire crystals behind the trophy, amethyst and basalt round it, and torches in front.
+        .finish = together({{fire, {{0, 0.5f, 5}, yaw(20), Vec3(1.6f)}},
+                            {amethyst, {{-8, 0.5f, 6}, yaw(-30), Vec3(1.1f)}},
+                            {amethyst, {{8.5f, 0.5f, 5}, yaw(80), Vec3(0.9f)}},
+                            {boulder(rgb(0x43344f), 1), {{-12, 0.5f, -2}, yaw(10), Vec3(1.2f)}},
+                            {boulder(rgb(0x54405c), 2), {{12.5f, 0.5f, 0}, yaw(60), Vec3(1.1f)}},
+                            {torchPost(rgb(0x6a5c8c)), {{-11.5f, 0.5f, -9}}},
+                            {torchPost(rgb(0x6a5c8c)), {{11.5f, 0.5f, -9}, yaw(180)}}})};
 }
 
 }  // namespace content::worlds

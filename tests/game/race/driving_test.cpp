@@ -190,6 +190,16 @@ TEST_F(DrivingTest, AShieldAbsorbsOneBlastAndBlinksAndTheNextOneExplodes) {
     const auto& paint =
         player().object().child({car_layout::kBody, car_layout::kPaint}).get<engine::MeshRenderer>();
     EXPECT_FALSE(paint.enabled());
+    // Seen two thirds of the time: dark for 0.2 s in every 0.6 s, and never longer.
+    int litFrames = 0, darkRun = 0, longestDark = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.frame();
+        litFrames += paint.enabled();
+        darkRun = paint.enabled() ? 0 : darkRun + 1;
+        longestDark = std::max(longestDark, darkRun);
+    }
+    EXPECT_NEAR(litFrames, 160, 4);
+    EXPECT_LE(longestDark, 21) << "frames of 10 ms";
     dropExplosiveOnPlayer(1);
     EXPECT_FALSE(player().Car_baozha) << "a second blast during the blink costs nothing";
 

@@ -36,8 +36,11 @@ TEST_F(RacePanel, ReadingsFollowTheCarTakeNoTouchesAndFreezeAtTheFinish) {
     game.run(2.95);
     EXPECT_EQ(text(kRankText), "3");
     EXPECT_FALSE(racePanel().child(kResult).activeSelf());
+    EXPECT_TRUE(game.scene().find(kNitroButton).activeInHierarchy());
     game.run(0.1);
     EXPECT_TRUE(racePanel().child(kBadges).child(2).activeInHierarchy());
+    EXPECT_EQ(game.scene().tryFind(kDial), nullptr) << "the dial stays beside the result";
+    EXPECT_EQ(game.scene().tryFind(kNitroButton), nullptr) << "the nitro button stays beside the result";
     game.run(5);
     EXPECT_THAT(adverts, ElementsAre("banner 6", "interstitial 6"));
 }
