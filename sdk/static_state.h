@@ -7,6 +7,8 @@
 // app's Java side keeps is its own.
 #pragma once
 
+#include "engine/core/reset_around.h"
+
 namespace sdk {
 
 /// Drops the configuration, the advert manager, the platform tool, the timers, the queued events, the launch
@@ -15,13 +17,7 @@ namespace sdk {
 void resetStaticState();
 
 /// Resets when it is made and again when it goes. Make it a base, or the first member, of whatever holds a
-/// run of the SDK, so that it goes after that run's scene.
-class FreshStaticState {
-public:
-    FreshStaticState() { resetStaticState(); }
-    ~FreshStaticState() { resetStaticState(); }
-    FreshStaticState(const FreshStaticState&) = delete;
-    FreshStaticState& operator=(const FreshStaticState&) = delete;
-};
+/// run, so that it goes after that run's scene.
+using FreshStaticState = engine::ResetAround<resetStaticState>;
 
 }  // namespace sdk

@@ -8,6 +8,8 @@
 // has gone.
 #pragma once
 
+#include "engine/core/reset_around.h"
+
 namespace game {
 
 /// Forgets the loaded save, the screens' working copies, the race's readings and the UI's sound, and then
@@ -15,13 +17,7 @@ namespace game {
 void resetStaticState();
 
 /// Resets when it is made and again when it goes. Make it a base, or the first member, of whatever holds a
-/// run of the game, so that it goes after that run's scene.
-class FreshStaticState {
-public:
-    FreshStaticState() { resetStaticState(); }
-    ~FreshStaticState() { resetStaticState(); }
-    FreshStaticState(const FreshStaticState&) = delete;
-    FreshStaticState& operator=(const FreshStaticState&) = delete;
-};
+/// run, so that it goes after that run's scene.
+using FreshStaticState = engine::ResetAround<resetStaticState>;
 
 }  // namespace game
