@@ -194,20 +194,24 @@ Figures raceCost(int level, std::size_t frames) {
 
 /// Each map's figures as ratios to the floor that was measured in the same process, round after round.
 int benchEveryMap(const BenchOptions& options) {
-    constexpr int kMaps = game::Mapdata::kMapCount;
+    std::vector<int> levels = options.maps;
+    if (levels.empty()) {
+        for (int level = 1; level <= game::Mapdata::kMapCount; ++level) levels.push_back(level);
+    }
     struct Ratios {
         Figures median, slow, cpu;
     };
-    std::vector<Ratios> maps(kMaps);
+    std::vector<Ratios> maps(levels.size());
     const auto spread = [](const Figures& values) {
         return fmt::format("{:.2f}x ({:.2f} to {:.2f})", percentile(values, 0.5), std::ranges::min(values),
                            std::ranges::max(values));
     };
     for (int round = 1; round <= options.rounds; ++round) {
         fmt::print("round {} of {}\n", round, options.rounds);
-        for (int level = 1; level <= kMaps; ++level) {
+        for (std::size_t each = 0; each < levels.size(); ++each) {
+            const int level = levels[each];
             const Figures ms = inChild([&] { return raceCost(level, options.frames); });
-            Ratios& map = engine::at(maps, level - 1);
+            Ratios& map = maps[each];
             map.median.push_back(ms[2] / ms[0]);
             map.slow.push_back(ms[3] / ms[0]);
             map.cpu.push_back(ms[4] / ms[1]);
@@ -221,9 +225,9 @@ int benchEveryMap(const BenchOptions& options) {
     }
     if (options.rounds > 1) {
         fmt::print("each map's median over {} rounds, and its range:\n", options.rounds);
-        for (int level = 1; level <= kMaps; ++level) {
-            const Ratios& map = engine::at(maps, level - 1);
-            fmt::print("map {:2}: median {}; 99th percentile {}; CPU {}\n", level, spread(map.median),
+        for (std::size_t each = 0; each < levels.size(); ++each) {
+            const Ratios& map = maps[each];
+            fmt::print("map {:2}: median {}; 99th percentile {}; CPU {}\n", levels[each], spread(map.median),
                        spread(map.slow), spread(map.cpu));
         }
     }
