@@ -25,6 +25,7 @@ out vec4 result;
 
 const float kLeastContrast = 1.0 / 24.0;  // Below it, an edge is too faint to see stairs on.
 const float kRelativeContrast = 1.0 / 8.0;
+const float kThinShare = 0.6;
 const float kLongest = 8.0;               // Pixels along the edge.
 
 float brightness(vec4 colour) {
@@ -36,10 +37,14 @@ void main() {
     ivec2 low = max(place - 1, 0);
     ivec2 high = min(place + 1, textureSize(picture, 0) - 1);
     vec4 middle = texelFetch(picture, place, 0);
-    float upLeft = brightness(texelFetch(picture, ivec2(low.x, high.y), 0));
-    float upRight = brightness(texelFetch(picture, high, 0));
-    float downLeft = brightness(texelFetch(picture, low, 0));
-    float downRight = brightness(texelFetch(picture, ivec2(high.x, low.y), 0));
+    vec4 upLeftColour = texelFetch(picture, ivec2(low.x, high.y), 0);
+    vec4 upRightColour = texelFetch(picture, high, 0);
+    vec4 downLeftColour = texelFetch(picture, low, 0);
+    vec4 downRightColour = texelFetch(picture, ivec2(high.x, low.y), 0);
+    float upLeft = brightness(upLeftColour);
+    float upRight = brightness(upRightColour);
+    float downLeft = brightness(downLeftColour);
+    float downRight = brightness(downRightColour);
     float centre = brightness(middle);
 
     float least = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
@@ -57,7 +62,15 @@ void main() {
     float farBrightness = brightness(far);
     bool crossed = farBrightness < least || farBrightness > most;
     bool edge = most - least >= max(kLeastContrast, most * kRelativeContrast);
-    result = edge ? (crossed ? near : far) : middle;
+
+    // A pixel that stands out from all four neighbours alike is a detail thinner than a pixel, such as a far
+    // lane marking, which would otherwise flicker in and out as dots. It is given the share of its neighbours
+    // that a thin line's coverage would give it.
+    vec4 around = 0.25 * (upLeftColour + upRightColour + downLeftColour + downRightColour);
+    float lone = clamp(abs(0.25 * (upLeft + upRight + downLeft + downRight) - centre) / max(most - least, 1e-4), 0.0, 1.0);
+    lone = smoothstep(0.5, 1.0, lone);
+    vec4 smoothed = mix(crossed ? near : far, around, kThinShare * lone);
+    result = edge ? smoothed : middle;
 }
 )";
 
