@@ -5,6 +5,7 @@
 #include "engine/core/heap.h"
 #include "engine/render/gl/multisample_target.h"
 #include "engine/render/gl/overlay_painter.h"
+#include "engine/render/gl/smoothed_target.h"
 #include "engine/render/gl/view_painter.h"
 #include "engine/render/warm_up.h"
 
@@ -42,7 +43,8 @@ Pixel unpremultiplied(Pixel pixel) {
 /// All that lives in the surface's context.
 struct Renderer::Device {
     gl::GpuCache cache;
-    gl::MultisampleTarget target;
+    gl::SmoothedTarget target;
+    gl::MultisampleTarget floor;  ///< Allocated only by the first empty frame.
     gl::ViewPainter world{cache};
     gl::OverlayPainter overlay{cache};
     std::optional<gl::Program> gradient;
@@ -85,14 +87,14 @@ void Renderer::drawEmptyFrame() {
     if (!device_->gradient) device_->gradient.emplace("", kGradientVertex, kGradientFragment);
     const glm::ivec2 size = surface_.size();
     glViewport(0, 0, size.x, size.y);
-    device_->target.bind(size);
+    device_->floor.bind(size);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
     glUseProgram(*device_->gradient);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    device_->target.resolve();
+    device_->floor.resolve();
 }
 
 bool Renderer::warmUp() {

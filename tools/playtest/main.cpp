@@ -87,6 +87,14 @@ void addBench(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("bench", "Measure speed and memory beside an empty window's");
     command->add_option("--level", options->levels, "The levels to race")->check(CLI::PositiveNumber);
     command->add_flag("--frames-only", options->framesOnly, "Leave out start-up and memory");
+    command->add_flag("--every-map", options->everyMap,
+                      "Race every map and give its frames and CPU as ratios to the floor");
+    command->add_option("--maps", options->maps, "With every map, only these")
+        ->check(CLI::Range(1, game::Mapdata::kMapCount));
+    command->add_option("--rounds", options->rounds, "Of every map, for the spread")
+        ->check(CLI::PositiveNumber);
+    command->add_option("--frames", options->frames, "Race frames measured on each map")
+        ->check(CLI::Range(200, 100000));
     command->callback([options, &status] { status = bench(*options); });
 }
 

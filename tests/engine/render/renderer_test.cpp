@@ -6,7 +6,7 @@ namespace {
 using testing::Not;
 using Drawing = Studio;
 
-TEST_F(Drawing, PutsATextureUprightWhereTheWorldHasItAndSmoothsItsEdges) {
+TEST_F(Drawing, PutsATextureUprightWhereTheWorldHasIt) {
     Material material = flat(Color(1));
     material.texture = share(Texture(Image::painted(16, 16, [](Vec2 uv) {
         return uv.y > 0.5f ? kBlue : uv.x < 0.5f ? kRed : kGreen;
@@ -16,8 +16,25 @@ TEST_F(Drawing, PutsATextureUprightWhereTheWorldHasItAndSmoothsItsEdges) {
     EXPECT_THAT(image.at(65, 15), Shows(kRed));
     EXPECT_THAT(image.at(75, 15), Shows(kGreen));
     EXPECT_THAT(image.at(70, 25), Shows(kBlue));
-    EXPECT_THAT(image.at(59, 25), Shows(kBlack));
-    EXPECT_THAT(image.at(60, 25), Shows(Color(0, 0, 0.5f, 1)));
+    EXPECT_THAT(image.at(55, 25), Shows(kBlack));
+}
+
+TEST_F(Drawing, SmoothsTheStairsOfAShallowEdge) {
+    // Turned a little, the card's lower side crosses the rows in a few long steps. Smoothed, the pixels along
+    // it fade from blue to black; left alone, each would be wholly one or the other.
+    show(flat(kBlue)).object().setRotation(euler({0, 0, 4}));
+    const Image image = shot();
+    int fading = 0;
+    for (int x = 42; x < 58; ++x) {
+        int column = 0;
+        for (int y = 55; y < 66; ++y) {
+            const Pixel pixel = image.at(x, y);
+            column += pixel.b > 25 && pixel.b < 230 && pixel.r < 10 && pixel.g < 10;
+        }
+        fading += column > 0;
+        EXPECT_LE(column, 3) << "blurred across the edge at column " << x;
+    }
+    EXPECT_GE(fading, 8);
 }
 
 TEST_F(Drawing, ShowsOnlyTheFrontUnlessTwoSidedAlsoInAMirror) {
@@ -61,7 +78,9 @@ TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {
     const Image image = shot();
     EXPECT_EQ(renderer.statistics().drawCalls, 3u);
     EXPECT_THAT(image.at(50, 60), Shows(kGreen));
-    EXPECT_THAT(image.at(35, 53), Shows(kGreen));
+    // Of the far one, only a sliver peeks over the floor, which edge smoothing softens but does not lose.
+    const Pixel sliver = image.at(35, 53);
+    EXPECT_TRUE(sliver.g > 80 && sliver.r < 30 && sliver.b < 30) << testing::PrintToString(sliver);
 
     floor.material = share(flat(Color(0), Blend::Alpha));
     EXPECT_THAT(shot().at(65, 75), Shows(kBlue));

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
 
 #include "engine/core/file.h"
 #include "engine/platform/window.h"
 #include "game/data/player_model.h"
 #include "game/launch/load_ab_controller.h"
+#include "game/paths/mapdata.h"
 #include "game/race/player_move.h"
 #include "tools/playtest/commands/child_process.h"
 #include "tools/playtest/commands/commands.h"
@@ -37,6 +39,17 @@ double millisecondsSince(Clock::time_point start) {
 double percentile(Figures values, double share) {
     std::ranges::sort(values);
     return engine::at(values, static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// Of every thread of this process, the software rasteriser's among them.
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double mean(const Figures& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 double peakMiB() {
@@ -134,6 +147,102 @@ Figures raceFrames(int level) {
     return {percentile(floor, 0.5), percentile(race, 0.5), percentile(race, 0.99), percentile(race, 1)};
 }
 
+/// Thrown out of a race that has been measured for long enough.
+struct EnoughFrames {};
+
+/// Of the floor: median milliseconds and CPU milliseconds for each frame; of the race: median, 99th
+/// percentile and CPU milliseconds for each frame. At most `frames` race frames are counted.
+Figures raceCost(int level, std::size_t frames) {
+    Screen screen;
+    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+    game.setLevel(level);
+    game.giveCar(3);
+    game.runtime().store.setInt(game::save_key::kShield, 1);
+    game.runtime().store.setInt(game::save_key::kNitro, kNitros);
+
+    Figures race, raceCpu, floor, floorCpu;
+    Clock::time_point frameStart;
+    double cpuStart = 0;
+    const auto startFrame = [&] {
+        frameStart = Clock::now();
+        cpuStart = cpuMilliseconds();
+    };
+    game.afterFrame = [&] {
+        screen.showGame(game);
+        if (game::PlayerMove::PlayGame && !game.scene().running<game::PlayerMove>().empty()) {
+            race.push_back(millisecondsSince(frameStart));
+            raceCpu.push_back(cpuMilliseconds() - cpuStart);
+            // In turns, so that both meet the same noise.
+            for (int frame = 0; race.size() % kFramesPerBlock == 0 && frame < kFloorFramesPerBlock; ++frame) {
+                startFrame();
+                screen.showEmpty();
+                floor.push_back(millisecondsSince(frameStart));
+                floorCpu.push_back(cpuMilliseconds() - cpuStart);
+            }
+            if (race.size() >= frames && !floor.empty()) throw EnoughFrames();
+        }
+        startFrame();
+    };
+    game.launchToMenu();
+    try {
+        runRace(game, *makeDriver(DriverKind::Skilled, game, 1));
+    } catch (const EnoughFrames&) {
+    }
+    return {percentile(floor, 0.5), mean(floorCpu), percentile(race, 0.5), percentile(race, 0.99),
+            mean(raceCpu)};
+}
+
+/// Each map's figures as ratios to the floor that was measured in the same process, round after round.
+int benchEveryMap(const BenchOptions& options) {
+    std::vector<int> levels = options.maps;
+    if (levels.empty()) {
+        for (int level = 1; level <= game::Mapdata::kMapCount; ++level) levels.push_back(level);
+    }
+    struct Ratios {
+        Figures median, slow, cpu;
+    };
+    std::vector<Ratios> maps(levels.size());
+    const auto spread = [](const Figures& values) {
+        return fmt::format("{:.2f}x ({:.2f} to {:.2f})", percentile(values, 0.5), std::ranges::min(values),
+                           std::ranges::max(values));
+    };
+    for (int round = 1; round <= options.rounds; ++round) {
+        fmt::print("round {} of {}\n", round, options.rounds);
+        for (std::size_t each = 0; each < levels.size(); ++each) {
+            const int level = levels[each];
+            const Figures ms = inChild([&] { return raceCost(level, options.frames); });
+            Ratios& map = maps[each];
+            map.median.push_back(ms[2] / ms[0]);
+            map.slow.push_back(ms[3] / ms[0]);
+            map.cpu.push_back(ms[4] / ms[1]);
+            fmt::print(
+                "map {:2}: floor {:.2f} ms, CPU {:.2f} ms; median {:.2f} ms = {:.2f}x; 99th percentile "
+                "{:.2f} "
+                "ms = {:.2f}x; CPU {:.2f} ms = {:.2f}x\n",
+                level, ms[0], ms[1], ms[2], map.median.back(), ms[3], map.slow.back(), ms[4], map.cpu.back());
+            std::fflush(stdout);
+        }
+    }
+    if (options.rounds > 1) {
+        fmt::print("each map's median over {} rounds, and its range:\n", options.rounds);
+        for (std::size_t each = 0; each < levels.size(); ++each) {
+            const Ratios& map = maps[each];
+            fmt::print("map {:2}: median {}; 99th percentile {}; CPU {}\n", levels[each], spread(map.median),
+                       spread(map.slow), spread(map.cpu));
+        }
+    }
+    // Over every map and round.
+    Figures median, slow, cpu;
+    for (const Ratios& map : maps) {
+        median.insert(median.end(), map.median.begin(), map.median.end());
+        slow.insert(slow.end(), map.slow.begin(), map.slow.end());
+        cpu.insert(cpu.end(), map.cpu.begin(), map.cpu.end());
+    }
+    fmt::print("all maps: median {} (aim 2.5x); 99th percentile {} (aim 5x); CPU {}\n", spread(median),
+               spread(slow), spread(cpu));
+    return EXIT_SUCCESS;
+}
+
 /// Peak MiB after one lap of the maps and after two.
 Figures memoryOverRaces() {
     Screen screen;
@@ -178,6 +287,7 @@ double installedMiB() {
 
 int bench(const BenchOptions& options) {
     setenv("ALSOFT_DRIVERS", "null", 0);  // Mixes as a sound card would, even on a machine that has none.
+    if (options.everyMap) return benchEveryMap(options);
     for (int level : options.levels) {
         const Figures ms = inChild([level] { return raceFrames(level); });
         fmt::print(

@@ -40,6 +40,10 @@ int kills(int count, std::uint64_t seed);
 struct BenchOptions {
     std::vector<int> levels{11, 8, 3};  ///< A light, a typical and the heaviest map.
     bool framesOnly = false;
+    bool everyMap = false;     ///< Frames alone, on every map, in place of the levels.
+    std::vector<int> maps;     ///< Of every map, only these, if any are given.
+    int rounds = 1;            ///< Of every map.
+    std::size_t frames = 900;  ///< At most, of each race, with every map.
 };
 
 /// Needs a display.
