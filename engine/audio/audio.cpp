@@ -85,17 +85,9 @@ struct Audio::Mixer {
         const auto [entry, added] = buffers.try_emplace(clip, 0);
         if (added) {
             alGenBuffers(1, &entry->second);
-            const auto fill = [&](const std::vector<std::int16_t>& samples) {
-                alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                             samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
-                             clip->sampleRate);
-            };
-            if (clip->samples.empty()) {
-                fill(clip->allSamples());
-            } else {
-                fill(clip->samples);
-            }
-            clip->letSamplesGo();
+            alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         clip->samples.data(),
+                         static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
         }
         return entry->second;
     }

@@ -1,5 +1,4 @@
-// A sound, as 16-bit samples. The sound device keeps its own copy; a clip from a bundle then lets its samples
-// go, and decodes them again only if another device asks for them.
+// A sound, as 16-bit samples.
 #pragma once
 
 #include <cstdint>
@@ -13,42 +12,16 @@ struct AudioClip : Asset {
     static constexpr std::string_view kTypeName = "AudioClip";
 
     int sampleRate = 44100;
-    int channels = 1;  ///< 1 or 2. Only a clip of one channel is heard from a direction.
-    /// The channels take turns. Empty once a device has its copy, if the clip came from a bundle: read
-    /// `allSamples()` then.
-    mutable std::vector<std::int16_t> samples;
+    int channels = 1;                   ///< 1 or 2. Only a clip of one channel is heard from a direction.
+    std::vector<std::int16_t> samples;  ///< The channels take turns.
 
-    double seconds() const {
-        const std::size_t count = samples.empty() ? samplesLetGo_ : samples.size();
-        return static_cast<double>(count) / channels / sampleRate;
-    }
-
-    /// The samples, decoded again if they were let go.
-    std::vector<std::int16_t> allSamples() const {
-        if (!samples.empty() || !source_) return samples;
-        AudioClip again;
-        source_(again);
-        return std::move(again.samples);
-    }
-
-    /// For a device that has made its own copy: frees the samples if they can be decoded again.
-    void letSamplesGo() const {
-        if (!source_ || samples.empty()) return;
-        samplesLetGo_ = samples.size();
-        samples = {};
-    }
-
-    void storedAt(Source source) override { source_ = std::move(source); }
+    double seconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
 
     void describe(Archive& archive) override {
         archive(sampleRate, channels, samples);
         archive.require(sampleRate > 0 && (channels == 1 || channels == 2) && samples.size() % channels == 0,
                         "a clip has no playable format");
     }
-
-private:
-    Source source_;
-    mutable std::size_t samplesLetGo_ = 0;
 };
 
 }  // namespace engine

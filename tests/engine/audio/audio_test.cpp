@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/temp_folder.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -64,8 +62,7 @@ struct Heard {
     Channel left, right;
 };
 
-/// A scene that is heard through a device of its own.
-struct Rig {
+struct AudioTest : testing::Test {
     Scene scene;
     Audio audio{AudioOutput::Loopback};
     AudioSource& source = scene.create("source").add<AudioSource>();
@@ -94,29 +91,6 @@ struct Rig {
         return settled;
     }
 };
-
-struct AudioTest : testing::Test, Rig {};
-
-TEST(BundledClip, LetsItsSamplesGoOnceADeviceHasThemAndDecodesThemAgainForTheNext) {
-    const TempFolder folder;
-    BundleWriter writer;
-    writer.add("tone", tone(0.3));
-    writer.write(folder.path() / "sounds.bundle");
-    const Ref<AudioClip> clip = Bundle::open(folder.path() / "sounds.bundle")->load<AudioClip>("tone");
-    const std::vector<std::int16_t> stored = clip->samples;
-    for (int device = 0; device < 2; ++device) {
-        Rig rig;
-        rig.source.clip = clip;
-        rig.source.play();
-        EXPECT_GT(rig.listen().left.purity(kToneHertz), kPure) << device;
-        EXPECT_TRUE(clip->samples.empty());
-        EXPECT_DOUBLE_EQ(clip->seconds(), 0.3);
-        EXPECT_TRUE(rig.source.playing());
-        rig.listen();
-        EXPECT_FALSE(rig.source.playing()) << "plays on past its end";
-    }
-    EXPECT_EQ(clip->allSamples(), stored);
-}
 
 TEST_F(AudioTest, VolumeAndPitchChangeALoopWhileItPlays) {
     playLoop();
