@@ -29,7 +29,7 @@ void play(const app::Options& options) {
                              .audio = engine::AudioOutput::Device,
                              .seed = std::random_device()(),
                              .screenSize = window.size()});
-    window.setIcon(runtime.resources.load<engine::Texture>(game::resource::kIcon)->image);
+    window.setIcon(runtime.resources.load<engine::Texture>(game::resource::kIcon)->pixels());
     game::openScene();
 
     std::vector<engine::PointerEvent> pointer;

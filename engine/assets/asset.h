@@ -20,6 +20,13 @@ struct Asset {
 
     /// Passes every stored field to the archive, which either writes or fills them.
     virtual void describe(Archive& archive) = 0;
+
+    /// Fills a fresh asset of this kind from where this one was stored.
+    using Source = std::function<void(Asset& fresh)>;
+
+    /// Told by the bundle that decoded it. An asset whose bulk is also held elsewhere, such as a picture
+    /// that the driver keeps, can then let its own copy go and decode it again on the rare call for it.
+    virtual void storedAt(Source /*source*/) {}
 };
 
 template <class T>

@@ -64,6 +64,12 @@ Ref<Asset> Bundle::decode(AssetId id, AssetType type) {
     });
     const std::shared_ptr<Asset> asset = type.create();
     asset->describe(archive);
+    asset->storedAt([self = shared_from_this(), id](Asset& fresh) {
+        const Bytes again = self->zip_->read(entryName(id));
+        Archive reread(again,
+                       [self](AssetId other, AssetType otherType) { return self->decode(other, otherType); });
+        fresh.describe(reread);
+    });
     decoded_[id - 1] = asset;
     return asset;
 }

@@ -1,8 +1,33 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/assets/archive.h"
 
 namespace engine {
+
+Image Texture::pixels() const {
+    if (!image.pixels.empty() || !source_) return image;
+    Texture again;
+    source_(again);
+    return std::move(again.image);
+}
+
+bool Texture::opaque() const {
+    if (!opaque_) {
+        const auto solid = [](const Image& picture) {
+            return std::ranges::all_of(picture.pixels, [](Pixel each) { return each.a == 255; });
+        };
+        opaque_ = image.pixels.empty() ? solid(pixels()) : solid(image);
+    }
+    return *opaque_;
+}
+
+void Texture::letPixelsGo() const {
+    if (!source_) return;
+    opaque();  // While it is cheap to find out.
+    image = Image();
+}
 
 void Texture::describe(Archive& archive) {
     archive(image, wrap, mipmaps);

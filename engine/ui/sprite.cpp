@@ -1,7 +1,5 @@
 #include "engine/ui/sprite.h"
 
-#include <algorithm>
-
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -17,11 +15,7 @@ const Ref<Texture>& Sprite::texture() const {
 }
 
 bool Sprite::opaque() const {
-    if (!opaque_) {
-        opaque_ = !texture() ||
-                  std::ranges::all_of(texture()->image.pixels, [](Pixel each) { return each.a == 255; });
-    }
-    return *opaque_;
+    return !texture() || texture()->opaque();
 }
 
 void Sprite::describe(Archive& archive) {

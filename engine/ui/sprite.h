@@ -30,7 +30,6 @@ public:
 private:
     std::optional<Lazy<Texture>> source_;
     mutable Ref<Texture> texture_;
-    mutable std::optional<bool> opaque_;
 };
 
 }  // namespace engine

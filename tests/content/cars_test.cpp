@@ -133,7 +133,7 @@ TEST(Cars, CellPicturesAreWholeAndToldApart) {
         ASSERT_EQ(std::ssize(sprites), count);
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(fmt::format("picture {} of {}", i, count));
-            const engine::Image& image = sprites[i]->texture()->image;
+            const engine::Image image = sprites[i]->texture()->pixels();
             int rim = 0;
             for (int x = 0; x < image.width; ++x)
                 rim = std::max<int>({rim, image.at(x, 0).a, image.at(x, image.height - 1).a});
@@ -141,7 +141,7 @@ TEST(Cars, CellPicturesAreWholeAndToldApart) {
                 rim = std::max<int>({rim, image.at(0, y).a, image.at(image.width - 1, y).a});
             EXPECT_LT(rim, 24) << "it is cut off";
             for (int j = 0; j < i; ++j)
-                EXPECT_GT(difference(image, sprites[j]->texture()->image), 0.1f) << "like " << j;
+                EXPECT_GT(difference(image, sprites[j]->texture()->pixels()), 0.1f) << "like " << j;
         }
     }
 }

@@ -144,7 +144,7 @@ void drawSheets(const std::filesystem::path& folder) {
     const content::CellPictures pictures = content::cellPictures();
     std::vector<Image> cells;
     for (const auto& sprites : {pictures.cars, pictures.wheels, pictures.paints}) {
-        for (const auto& sprite : sprites) cells.push_back(sprite->texture()->image);
+        for (const auto& sprite : sprites) cells.push_back(sprite->texture()->pixels());
     }
     saveSheet(cells, game::kCarModelCount, folder / "cells.png");
 

@@ -50,14 +50,13 @@ void uploadLevel(GLint level, const Image& image, Convert convert) {
     }
 }
 
-void upload(const Texture& texture) {
+void upload(const Texture& texture, const Image& image) {
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 
-    const Image& image = texture.image;
     const int levels = texture.mipmaps ? std::bit_width<unsigned>(std::max(image.width, image.height)) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
     uploadLevel(0, image, premultiplied);
@@ -99,7 +98,13 @@ void GpuCache::bind(const Ref<Mesh>& mesh) {
 void GpuCache::bind(const Ref<Texture>& texture) {
     const auto [entry, fresh] = textures_.try_emplace(texture.get(), texture);
     glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    if (fresh) upload(*texture);
+    if (!fresh) return;
+    if (texture->image.pixels.empty()) {
+        upload(*texture, texture->pixels());
+    } else {
+        upload(*texture, texture->image);
+    }
+    texture->letPixelsGo();
 }
 
 void GpuCache::dropExpired() {

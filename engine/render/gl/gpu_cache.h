@@ -29,7 +29,8 @@ public:
     /// Only the vertices: which triangles are drawn changes from frame to frame.
     void bind(const Ref<Mesh>& mesh);
 
-    /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes.
+    /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes. Once it is
+    /// made, the texture may let its own pixels go.
     void bind(const Ref<Texture>& texture);
 
     /// Call it before each frame: a new asset may have the address of one that has gone.

@@ -1,3 +1,5 @@
+#include "engine/assets/bundle.h"
+#include "engine/core/temp_folder.h"
 #include "tests/engine/render/studio.h"
 
 namespace engine {
@@ -261,6 +263,37 @@ TEST_F(Drawing, GoesOnUnchangedAfterWarmingUpResizingAndAnotherSurface) {
     EXPECT_THAT(shot().at(159, 50), Shows(kRed));
     EXPECT_THAT(shot().at(161, 50), Shows(kBlack));
     surface.resize({100, 100});
+    EXPECT_TRUE(shot().pixels == before.pixels);
+}
+
+TEST_F(Drawing, LetsABundledPictureGoOnceDrawnAndDecodesItAgainForAnotherSurface) {
+    // Half see-through, so that its opacity is known only from the pixels it had.
+    const Image picture =
+        Image::painted(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kRed : Color(0, 0, 1, 0.5f); });
+    const TempFolder folder;
+    BundleWriter writer;
+    writer.add("picture", share(Texture(picture)));
+    writer.write(folder.path() / "pictures.bundle");
+    const Ref<Texture> bundled = Bundle::open(folder.path() / "pictures.bundle")->load<Texture>("picture");
+    const Ref<Texture> made = share(Texture(picture));
+
+    Material material = flat(Color(1));
+    material.texture = bundled;
+    show(material, {-1.5f, 0, 5});
+    material.texture = made;
+    show(material, {1.5f, 0, 5});
+    const Image before = shot();
+    EXPECT_THAT(before.at(29, 50), Shows(kRed));
+    EXPECT_THAT(before.at(59, 50), Shows(kRed));
+    EXPECT_TRUE(bundled->image.pixels.empty());
+    EXPECT_TRUE(made->image.pixels == picture.pixels) << "a picture made here cannot be decoded again";
+    EXPECT_TRUE(bundled->pixels().pixels == picture.pixels);
+    EXPECT_FALSE(bundled->opaque());
+
+    Offscreen other({100, 100});
+    Renderer second(other);
+    second.draw(world, overlay);
+    EXPECT_TRUE(second.screenshot().pixels == before.pixels);
     EXPECT_TRUE(shot().pixels == before.pixels);
 }
 
