@@ -1,5 +1,6 @@
 // The judge of the roads must be able to say no, and the fit must be able to satisfy it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -76,6 +77,23 @@ TEST(Review, HoldsAnExtremeQuotedOnlyByWhereItLies) {
     const Review near = reviewRoad(designOf("10-30 max(y.0)=_@29"), road);
     EXPECT_EQ(near.shareMet(), 0);
     EXPECT_EQ(near.shareMetWithSlack(), 1);
+}
+
+TEST(Review, MeasuresALoopThatRunsSidewaysFromTheSide) {
+    // A quarter of a loop of radius 50, a degree a step, that drifts 0.3 a step to the right: seen along x it
+    // turns by 70 degrees over points 10 to 80, though its pitch, tilted by the drift, changes by far less.
+    maps::Road road(91);
+    for (int i = 0; i <= 90; ++i) {
+        for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+            const double angle = i / kDegreesPerRadian;
+            road[i][lane] = {0.3 * i + 3 * lane, 50 * std::sin(angle), 50 * (1 - std::cos(angle))};
+        }
+    }
+    const double step = std::hypot(0.3, 100 * std::sin(0.5 / kDegreesPerRadian));
+    const double radius = 70 * step / (70 / kDegreesPerRadian);
+    EXPECT_EQ(reviewRoad(designOf(fmt::format("10-80 loopradius={:.1f}", radius)), road).details(), "");
+    EXPECT_THAT(reviewRoad(designOf(fmt::format("10-80 crestradius={:.1f}", radius)), road).details(),
+                HasSubstr("beyond the slack"));
 }
 
 TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
