@@ -1,5 +1,6 @@
 // The judge of the roads must be able to say no, and the fit must be able to satisfy it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -65,6 +66,36 @@ TEST(Review, HoldsAFigureToItsRoundingAndCountsTheSlackApart) {
     }
 }
 
+TEST(Review, HoldsAnExtremeQuotedOnlyByWhereItLies) {
+    // The quarter circle climbs all along, so each stretch is lowest at its start and highest at its end.
+    const maps::Road road = quarterCircle();
+    EXPECT_EQ(reviewRoad(designOf("10-30 max(y)=_@30 min(y)=_@10"), road).details(), "");
+    for (const char* missed : {"10-30 max(y)=_@20", "10-30 min(y)=_@27", "10-30 max(y.0)=_@27"}) {
+        EXPECT_THAT(reviewRoad(designOf(missed), road).details(), HasSubstr("beyond the slack")) << missed;
+    }
+    // A point one step short of the extreme is passed by half a unit, within the slack of a position.
+    const Review near = reviewRoad(designOf("10-30 max(y.0)=_@29"), road);
+    EXPECT_EQ(near.shareMet(), 0);
+    EXPECT_EQ(near.shareMetWithSlack(), 1);
+}
+
+TEST(Review, MeasuresALoopThatRunsSidewaysFromTheSide) {
+    // A quarter of a loop of radius 50, a degree a step, that drifts 0.3 a step to the right: seen along x it
+    // turns by 70 degrees over points 10 to 80, though its pitch, tilted by the drift, changes by far less.
+    maps::Road road(91);
+    for (int i = 0; i <= 90; ++i) {
+        for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+            const double angle = i / kDegreesPerRadian;
+            road[i][lane] = {0.3 * i + 3 * lane, 50 * std::sin(angle), 50 * (1 - std::cos(angle))};
+        }
+    }
+    const double step = std::hypot(0.3, 100 * std::sin(0.5 / kDegreesPerRadian));
+    const double radius = 70 * step / (70 / kDegreesPerRadian);
+    EXPECT_EQ(reviewRoad(designOf(fmt::format("10-80 loopradius={:.1f}", radius)), road).details(), "");
+    EXPECT_THAT(reviewRoad(designOf(fmt::format("10-80 crestradius={:.1f}", radius)), road).details(),
+                HasSubstr("beyond the slack"));
+}
+
 TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
     maps::Road road = quarterCircle();
     road[10][2][1] += 1;
@@ -77,8 +108,8 @@ TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
 }
 
 TEST(Design, NamesTheLineThatItCannotRead) {
-    for (const char* line :
-         {"91 y=0", "5 height=0", "5 y=high", "5 y.4=0", "5 3.0", "5 p=1,2", "5 top(y)=1"}) {
+    for (const char* line : {"91 y=0", "5 height=0", "5 y=high", "5 y.4=0", "5 3.0", "5 p=1,2", "5 top(y)=1",
+                             "5 y=_@5", "5-9 max(y)=_", "5-9 max(y)=_@7..8@9"}) {
         EXPECT_THAT([&] { designOf(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("test:2:")))
             << line;
     }

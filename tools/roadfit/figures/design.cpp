@@ -155,6 +155,13 @@ private:
             readValue(figure, relation, ascending ? low : *high);
             figure.statistic = Statistic::Max;
             readValue(figure, relation, ascending ? *high : low);
+        } else if (cut(low, "@").first == kBlank) {
+            // `max(y)=_@80`: the extreme is reached at that point, whatever its value.
+            require(!high && cut(low, "@").second &&
+                        (figure.statistic == Statistic::Min || figure.statistic == Statistic::Max),
+                    "only a least or greatest value may be left out, and only with the point where it lies");
+            figure.at = stretchOf(*cut(low, "@").second).middle();
+            design.figures.push_back(figure);
         } else {
             figure.low = boundOf(low, figure);
             figure.high = boundOf(high.value_or(low), figure);

@@ -95,6 +95,16 @@ Real crestRadius(P p) {
     return radiusOf(stretchLength(p), pitch(p.stretch.last) - pitch(p.stretch.first));
 }
 
+/// Length over the change of direction seen from the side, along x: through a loop, where the road also runs
+/// sideways and its pitch no longer follows the bend.
+Real loopRadius(P p) {
+    const auto fromSide = [&](int i) {
+        const Vec way = p.course.chord(p.lane, i, p.window);
+        return Vec{0, way.y, way.z};
+    };
+    return radiusOf(stretchLength(p), angleBetween(fromSide(p.stretch.first), fromSide(p.stretch.last)));
+}
+
 Real reach(P p) {
     return length(p.course.point(p.toLane, p.point + 1) - here(p));
 }
@@ -184,6 +194,7 @@ const Measure kMeasures[] = {
     {"meanradius", Subject::Stretch, Radius,  kAround, [](P p) { return radiusOf(stretchLength(p), turn(p)); }},
     {"planradius", Subject::Stretch, Radius,  kAround, [](P p) { return radiusOf(planLength(p), turn(p)); }},
     {"crestradius", Subject::Stretch, Radius, kAround, crestRadius},
+    {"loopradius", Subject::Stretch, Radius,  kAround, loopRadius},
     {"meangrade",  Subject::Stretch, Grade,   kAround, [](P p) { return 100 * endToEnd(p).y / planLength(p); }},
 
     {"width",      Pair, Offset,  kAround, width},

@@ -104,8 +104,13 @@ std::vector<Reading> readExtreme(const Figure& figure, Series& series) {
 
     const Sample extreme = extremeOf(figure.at ? series.at(*figure.at) : series.samples);
     std::vector<Reading> readings{{series.traced(extreme), figure.low, figure.high, extreme.point}};
-    addOversteps(series, least ? figure.low : Bound{-kUnbounded}, least ? Bound{kUnbounded} : figure.high,
-                 readings);
+    Bound low = least ? figure.low : Bound{-kUnbounded};
+    Bound high = least ? Bound{kUnbounded} : figure.high;
+    // An extreme quoted only by where it lies: no other point may pass the value found there.
+    if (figure.at && figure.low.value == -kUnbounded && figure.high.value == kUnbounded) {
+        (least ? low : high) = Bound{extreme.value};
+    }
+    addOversteps(series, low, high, readings);
     return readings;
 }
 

@@ -95,9 +95,11 @@ void findFlaws(const Design& design, const Course& course, std::vector<Flaw>& fl
 std::string describe(const Figure& figure, const Reading& miss) {
     const int lane = figure.lanes.size() == 1 ? figure.lanes.front().lane : kCentre;
     const bool ofOneLane = lane != kCentre && figure.text.find(".each") != std::string::npos;
-    // One digit beyond those of the bound that is missed, and at least two places.
+    // One digit beyond those of the bound that is missed, and at least two places; three for a bound that is
+    // a value of the road itself, which has no rounding.
     const double rounding = miss.value.value < miss.low.value ? miss.low.rounding : miss.high.rounding;
-    const int places = std::clamp(static_cast<int>(std::ceil(-std::log10(2 * rounding))) + 1, 2, 9);
+    const int places =
+        rounding > 0 ? std::clamp(static_cast<int>(std::ceil(-std::log10(2 * rounding))) + 1, 2, 9) : 3;
     return fmt::format("{}: {}{} is {:.{}f} at point {}", figure.text,
                        ofOneLane ? fmt::format("lane {} ", lane) : "", figure.measure->name, miss.value.value,
                        places, miss.point);
