@@ -118,14 +118,19 @@ Figures gameStart() {
     return {firstFrame, millisecondsSince(start) - firstFrame};
 }
 
-/// The floor's median, then the race's median, 99th percentile and worst frame, in milliseconds.
-Figures raceFrames(int level) {
-    Screen screen;
-    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+/// The save that every measured race starts from: that level, a middling car, a shield and nitros to spend.
+void prepareRace(Harness& game, int level) {
     game.setLevel(level);
     game.giveCar(3);
     game.runtime().store.setInt(game::save_key::kShield, 1);
     game.runtime().store.setInt(game::save_key::kNitro, kNitros);
+}
+
+/// The floor's median, then the race's median, 99th percentile and worst frame, in milliseconds.
+Figures raceFrames(int level) {
+    Screen screen;
+    Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
+    prepareRace(game, level);
 
     Figures race, floor;
     Clock::time_point frameStart;
@@ -155,10 +160,7 @@ struct EnoughFrames {};
 Figures raceCost(int level, std::size_t frames) {
     Screen screen;
     Harness game({.runtime = {.audio = engine::AudioOutput::Device}});
-    game.setLevel(level);
-    game.giveCar(3);
-    game.runtime().store.setInt(game::save_key::kShield, 1);
-    game.runtime().store.setInt(game::save_key::kNitro, kNitros);
+    prepareRace(game, level);
 
     Figures race, raceCpu, floor, floorCpu;
     Clock::time_point frameStart;
