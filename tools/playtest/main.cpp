@@ -19,6 +19,11 @@ void addRoads(CLI::App& app, int& status) {
     command->callback([map, &status] { status = printRoads(*map); });
 }
 
+/// A window's size, given as WxH.
+void addSize(CLI::App& command, std::vector<int>& size, const std::string& description) {
+    command.add_option("--size", size, description)->expected(2)->delimiter('x')->check(CLI::Range(64, 4096));
+}
+
 void addRace(CLI::App& app, int& status) {
     const auto options = std::make_shared<RaceOptions>();
     const std::map<std::string, DriverKind> drivers{
@@ -39,10 +44,7 @@ void addRace(CLI::App& app, int& status) {
     command->add_option("--shot-every", options->shotSeconds, "Seconds between pictures")
         ->check(CLI::PositiveNumber);
     const auto size = std::make_shared<std::vector<int>>();
-    command->add_option("--size", *size, "WxH of the pictures, in pixels")
-        ->expected(2)
-        ->delimiter('x')
-        ->check(CLI::Range(64, 4096));
+    addSize(*command, *size, "WxH of the pictures, in pixels");
     command->callback([options, size, &status] {
         if (!size->empty()) options->harness.runtime.screenSize = {(*size)[0], (*size)[1]};
         status = race(*options);
@@ -54,10 +56,7 @@ void addScreens(CLI::App& app, int& status) {
     const auto size = std::make_shared<std::vector<int>>(std::vector{540, 960});
     CLI::App* command = app.add_subcommand("screens", "Draw every screen, panel, popup and advert view");
     command->add_option("--out", *folder, "Folder for the pictures")->required();
-    command->add_option("--size", *size, "WxH, in pixels")
-        ->expected(2)
-        ->delimiter('x')
-        ->check(CLI::Range(64, 4096));
+    addSize(*command, *size, "WxH, in pixels");
     command->callback([folder, size, &status] { status = drawScreens(*folder, {(*size)[0], (*size)[1]}); });
 }
 
