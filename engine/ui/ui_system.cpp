@@ -101,10 +101,12 @@ bool UiSystem::changedUnderRelease(Vec2 pixel) const {
 }
 
 bool UiSystem::lands(Vec2 pixel) const {
-    if (changedUnderRelease(pixel)) return false;
     const SceneObject* touched = touchedAt(pixel);
-    const Button* button = touched ? runningOn<Button>(*touched) : nullptr;
-    return !button || button->ready();
+    return reaches(pixel, touched ? runningOn<Button>(*touched) : nullptr);
+}
+
+bool UiSystem::reaches(Vec2 pixel, const Button* button) const {
+    return !changedUnderRelease(pixel) && (!button || button->ready());
 }
 
 void UiSystem::handle(PointerEvent& event) {
@@ -112,11 +114,11 @@ void UiSystem::handle(PointerEvent& event) {
     Button* button = touched ? runningOn<Button>(*touched) : nullptr;
     event.overUi = touched != nullptr;
     if (event.kind == PointerEvent::Kind::Press) {
-        const bool reaches = lands(event.position);
+        const bool reached = reaches(event.position, button);
         // A press that reaches nothing is still the UI's, so that it cannot start the game beneath. Nor does
         // it click when it is let go later, once all has settled.
-        event.overUi = event.overUi || !reaches;
-        held_ = reaches ? button : nullptr;
+        event.overUi = event.overUi || !reached;
+        held_ = reached ? button : nullptr;
     }
     onHeld_ = button && button == held_.get();
     if (event.kind != PointerEvent::Kind::Release) return;

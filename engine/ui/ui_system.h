@@ -49,6 +49,9 @@ private:
     /// time since.
     bool changedUnderRelease(Vec2 pixel) const;
 
+    /// `lands`, with the button found at `pixel`, if any.
+    bool reaches(Vec2 pixel, const Button* button) const;
+
     Release lastRelease_;
     Handle<Button> held_;
     bool onHeld_ = false;  ///< The pointer has not left the held button.
