@@ -85,9 +85,17 @@ struct Audio::Mixer {
         const auto [entry, added] = buffers.try_emplace(clip, 0);
         if (added) {
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                         clip->samples.data(),
-                         static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+            const auto upload = [&](const std::vector<std::int16_t>& samples) {
+                alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                             samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
+                             clip->sampleRate);
+            };
+            if (clip->samples.empty()) {
+                upload(clip->sound());
+            } else {
+                upload(clip->samples);
+            }
+            clip->letSamplesGo();
         }
         return entry->second;
     }

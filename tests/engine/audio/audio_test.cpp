@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -204,6 +206,37 @@ TEST(SilentAudio, SourcesKeepTimeWithNoDevice) {
         EXPECT_FALSE(source.playing());
         EXPECT_THROW(audio.record(1), Error);
     }
+}
+
+TEST_F(AudioTest, LetsABundledClipGoOnceTheDeviceHasItAndDecodesItAgainForAnotherDevice) {
+    const TempFolder folder;
+    BundleWriter writer;
+    writer.add("tone", tone(0.3));
+    writer.write(folder.path() / "sounds.bundle");
+    const Ref<AudioClip> bundled = Bundle::open(folder.path() / "sounds.bundle")->load<AudioClip>("tone");
+    const Ref<AudioClip> made = tone(0.3);
+
+    for (const Ref<AudioClip>& clip : {bundled, made}) {
+        source.clip = clip;
+        source.play();
+        EXPECT_GT(listen().left.purity(kToneHertz), kPure);
+        listen();
+        EXPECT_FALSE(source.playing()) << "it still ends after its own length";
+        EXPECT_DOUBLE_EQ(clip->seconds(), 0.3);
+    }
+    EXPECT_EQ(bundled->samples.capacity(), 0u) << "its memory is handed back";
+    EXPECT_EQ(made->samples, tone(0.3)->samples) << "a clip made here cannot be decoded again";
+    EXPECT_EQ(bundled->sound(), made->samples);
+
+    Audio second{AudioOutput::Loopback};
+    source.play();
+    scene.runFrame(kFrameSeconds);
+    second.update(kFrameSeconds);
+    second.update(kFrameSeconds);
+    Channel heard;
+    const std::vector<float> mix = second.record(std::lround(0.1 * Audio::kLoopbackRate));
+    for (std::size_t i = 0; i < mix.size(); i += 2) heard.samples.push_back(mix[i]);
+    EXPECT_GT(heard.purity(kToneHertz), kPure);
 }
 
 }  // namespace
