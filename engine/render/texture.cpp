@@ -26,6 +26,7 @@ bool Texture::opaque() const {
 void Texture::letPixelsGo() const {
     if (!source_) return;
     opaque();  // While it is cheap to find out.
+    size_ = size();
     image = Image();
 }
 

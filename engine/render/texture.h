@@ -31,6 +31,9 @@ struct Texture : Asset {
     /// Whether nothing shows through anywhere; known without the pixels.
     bool opaque() const;
 
+    /// Width and height in pixels; known without the pixels.
+    glm::ivec2 size() const { return image.pixels.empty() ? size_ : glm::ivec2(image.width, image.height); }
+
     /// For a renderer that has made its own copy: frees the pixels if they can be decoded again.
     void letPixelsGo() const;
 
@@ -40,6 +43,7 @@ struct Texture : Asset {
 private:
     Source source_;
     mutable std::optional<bool> opaque_;
+    mutable glm::ivec2 size_{0};
 };
 
 }  // namespace engine

@@ -50,19 +50,27 @@ void uploadLevel(GLint level, const Image& image, Convert convert) {
     }
 }
 
-void upload(const Texture& texture, const Image& image) {
+/// Leaves out the `shrink` - 1 finest levels of the picture's mipmap chain: what is never seen that close.
+void upload(const Texture& texture, const Image& image, int shrink) {
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 
-    const int levels = texture.mipmaps ? std::bit_width<unsigned>(std::max(image.width, image.height)) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
-    uploadLevel(0, image, premultiplied);
     Image smaller;
+    for (int skipped = 0; skipped < shrink; ++skipped)
+        smaller = skipped == 0 ? halved(image, premultiplied) : halved(smaller, std::identity());
+    const Image& base = shrink == 0 ? image : smaller;
+    const int levels = texture.mipmaps ? std::bit_width<unsigned>(std::max(base.width, base.height)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.width, base.height);
+    if (shrink == 0) {
+        uploadLevel(0, image, premultiplied);
+    } else {
+        uploadLevel(0, base, std::identity());
+    }
     for (GLint level = 1; level < levels; ++level) {
-        smaller = level == 1 ? halved(image, premultiplied) : halved(smaller, std::identity());
+        smaller = level == 1 && shrink == 0 ? halved(image, premultiplied) : halved(smaller, std::identity());
         uploadLevel(level, smaller, std::identity());
     }
 }
@@ -95,14 +103,22 @@ void GpuCache::bind(const Ref<Mesh>& mesh) {
     if (fresh) entry->second.vertices.fill(mesh->vertices(), GL_STATIC_DRAW);
 }
 
-void GpuCache::bind(const Ref<Texture>& texture) {
-    const auto [entry, fresh] = textures_.try_emplace(texture.get(), texture);
+void GpuCache::bind(const Ref<Texture>& texture, int shrink) {
+    auto [entry, fresh] = textures_.try_emplace(texture.get(), texture);
+    if (!fresh && shrink >= entry->second.shrink) {
+        glBindTexture(GL_TEXTURE_2D, entry->second.name);
+        return;
+    }
+    if (!fresh) {  // Its storage cannot grow: a finer copy needs a texture of its own.
+        textures_.erase(entry);
+        entry = textures_.try_emplace(texture.get(), texture).first;
+    }
     glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    if (!fresh) return;
+    entry->second.shrink = shrink;
     if (texture->image.pixels.empty()) {
-        upload(*texture, texture->pixels());
+        upload(*texture, texture->pixels(), shrink);
     } else {
-        upload(*texture, texture->image);
+        upload(*texture, texture->image, shrink);
     }
     texture->letPixelsGo();
 }

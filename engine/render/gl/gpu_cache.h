@@ -30,8 +30,9 @@ public:
     void bind(const Ref<Mesh>& mesh);
 
     /// The copy's colours are premultiplied by their opacity, so that filtering leaves no fringes. Once it is
-    /// made, the texture may let its own pixels go.
-    void bind(const Ref<Texture>& texture);
+    /// made, the texture may let its own pixels go. A copy may be `shrink` times halved, for a texture that
+    /// is only ever shown that much smaller than it is; asked for a finer one later, it is made again.
+    void bind(const Ref<Texture>& texture, int shrink = 0);
 
     /// Call it before each frame: a new asset may have the address of one that has gone.
     void dropExpired();
@@ -46,6 +47,7 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> source;
         TextureName name;
+        int shrink = 0;  ///< Times halved.
     };
 
     std::unordered_map<const Mesh*, MeshCopy> meshes_;

@@ -1,7 +1,26 @@
 #include "engine/render/gl/overlay_painter.h"
 
+#include <cmath>
+
 namespace engine::gl {
 namespace {
+
+constexpr int kMostShrink = 3;
+constexpr float kGrowthAllowed = 1.25f;  ///< As a button pops, without making its texture again.
+
+/// How many times the texture could be halved and still give each pixel of the batch a texel of its own.
+int shrinkFor(const Texture& texture, std::span<const OverlayVertex> corners) {
+    const Vec2 texels(texture.size());
+    float least = std::exp2(static_cast<float>(kMostShrink));  // Texels to a pixel.
+    for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+        for (const std::size_t other : {first + 1, first + 2}) {
+            const float pixels = glm::length(corners[other].position - corners[first].position);
+            if (pixels < 1) continue;
+            least = std::min(least, glm::length((corners[other].uv - corners[first].uv) * texels) / pixels);
+        }
+    }
+    return std::clamp(static_cast<int>(std::floor(std::log2(least * kGrowthAllowed))), 0, kMostShrink);
+}
 
 constexpr char kVertex[] = R"(
 layout(location = 0) in vec2 position;
@@ -56,7 +75,13 @@ void OverlayPainter::paint(const Overlay& overlay, glm::ivec2 screen) {
     glUseProgram(program_);
     glUniform2f(screen_, screen.x, screen.y);
     for (const Overlay::Batch& batch : overlay.batches()) {
-        cache_.bind(batch.texture ? batch.texture : white_);
+        if (batch.texture) {
+            cache_.bind(
+                batch.texture,
+                shrinkFor(*batch.texture, std::span(overlay.vertices()).subspan(batch.first, batch.count)));
+        } else {
+            cache_.bind(white_);
+        }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
 }

@@ -297,5 +297,29 @@ TEST_F(Drawing, LetsABundledPictureGoOnceDrawnAndDecodesItAgainForAnotherSurface
     EXPECT_TRUE(shot().pixels == before.pixels);
 }
 
+TEST_F(Drawing, KeepsAPictureOnlyAsFineAsTheOverlayShowsItAndFinerOnceItIsShownLarger) {
+    // Columns a texel wide: drawn at under a third of its size, a copy filtered down to that size shows an
+    // even blend, where the full picture sampled without mipmaps would show mostly one column or the other.
+    const Image picture = Image::painted(64, 64, [](Vec2 uv) { return int(uv.x * 64) % 2 ? kRed : kBlue; });
+    const TempFolder folder;
+    BundleWriter writer;
+    writer.add("stripes", share(Texture(picture, Texture::Wrap::Clamp, false)));
+    writer.write(folder.path() / "pictures.bundle");
+    const Ref<Texture> stripes = Bundle::open(folder.path() / "pictures.bundle")->load<Texture>("stripes");
+    const auto drawAt = [&](float side) {
+        overlay.clear();
+        overlay.addQuad(
+            stripes, {{{{0, 0}, {0, 1}}, {{side, 0}, {1, 1}}, {{side, side}, {1, 0}}, {{0, side}, {0, 0}}}});
+        return shot();
+    };
+
+    const Image small = drawAt(20);
+    for (int x = 1; x < 19; ++x) EXPECT_THAT(small.at(x, 90), Shows(Color(0.5f, 0, 0.5f, 1))) << x;
+    EXPECT_TRUE(stripes->image.pixels.empty());
+
+    const Image large = drawAt(64);
+    for (int x = 1; x < 63; ++x) EXPECT_THAT(large.at(x, 70), Shows(x % 2 ? kRed : kBlue)) << x;
+}
+
 }  // namespace
 }  // namespace engine
