@@ -86,4 +86,18 @@ bool Corridor::admits(const engine::Mesh& mesh, const Pose& pose, float margin) 
     return true;
 }
 
+bool Corridor::admits(const Model& model, const Pose& pose) const {
+    const auto clear = [&](const Template& fitting) { return admits(fitting, pose); };
+    return admits(*model.mesh, pose) && std::ranges::all_of(model.fittings, clear);
+}
+
+bool Corridor::admits(const Template& object, const Pose& parent) const {
+    const Pose pose = parent * object.pose;
+    for (const Template::Prototype& component : object.components) {
+        const auto* drawn = dynamic_cast<const engine::MeshRenderer*>(component.settings.get());
+        if (drawn && drawn->mesh && !admits(*drawn->mesh, pose)) return false;
+    }
+    return std::ranges::all_of(object.children, [&](const Template& child) { return admits(child, pose); });
+}
+
 }  // namespace content::worlds

@@ -14,6 +14,9 @@ public:
     /// Whether every triangle of `mesh`, placed by `pose`, keeps at least `margin` away.
     bool admits(const engine::Mesh& mesh, const Pose& pose, float margin = 0) const;
 
+    /// Whether `model` keeps away, with its fittings, which are drawn with it and may reach beyond its mesh.
+    bool admits(const Model& model, const Pose& pose) const;
+
     /// Whether `point` keeps at least `margin` away.
     bool admits(Vec3 point, float margin) const;
 
@@ -24,6 +27,8 @@ private:
         float radius = 0;
         std::vector<Vec3> spheres;
     };
+
+    bool admits(const Template& object, const Pose& parent) const;
 
     std::vector<Vec3> spheresNear(const Pose& pose, const engine::Bounds& bounds, float margin) const;
 

@@ -17,9 +17,9 @@ struct Site {
     /// A source for one builder, so that a change to it moves nothing that the others place.
     Random random(int stream) const { return Random(course.mapIndex() * 1000 + stream); }
 
-    /// Adds `model` unless it would be in the way.
+    /// Adds `model` unless it, or any of its fittings, would be in the way.
     bool place(Template& parent, const Model& model, const Pose& pose, float drawDistance) const {
-        if (!corridor.admits(*model.mesh, pose)) return false;
+        if (!corridor.admits(model, pose)) return false;
         addModel(parent, model, pose, drawDistance);
         return true;
     }
