@@ -34,7 +34,7 @@ constexpr double kLeastShareMet = 0.98;
 /// ...or, if it has not yet been fitted that closely, this share within the slack that maps/README.md allows.
 constexpr double kLeastShareWithSlack = 0.95;
 constexpr std::array kMetOnlyWithSlack = {2,  3,  5,  6,  7,  8,  10, 14, 15, 18,
-                                          20, 21, 22, 23, 24, 26, 27, 28, 29, 30};
+                                          20, 21, 22, 23, 24, 26, 27, 28, 29};
 
 testing::AssertionResult within(double value, double low, double high) {
     if (low <= value && value <= high) return testing::AssertionSuccess();
