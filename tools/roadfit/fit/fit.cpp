@@ -168,8 +168,10 @@ maps::Road tightenKnots(const Design& design, maps::Road knots) {
     for (int i = 0; i <= kTightenings; ++i) {
         if (i > 0 && !aimPastMisses(objective, knots)) break;
         descend(objective, knots);
-        if (const auto trial = score(knots); trial < bestScore) {
-            best = knots;
+        // Judged as it will be written, since a figure brought to rest on its bound may fall off it there.
+        const maps::Road written = maps::asWritten(knots);
+        if (const auto trial = score(written); trial < bestScore) {
+            best = written;
             bestScore = trial;
         }
     }

@@ -50,7 +50,10 @@ Real residualOf(const Figure& figure, Reading reading, const Course& course, dou
     const Unit unit = figure.measure->unit;
     const bool wholeLength =
         unit == Unit::Length && figure.stretch.last - figure.stretch.first == course.lastPoint();
-    const double slackShare = !figure.clashes ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
+    // A bound that is a value of the road itself, as where an extreme is quoted only by where it lies, has no
+    // rounding: it is held within a share of its slack instead, or its pull would have no end.
+    const bool slackOnly = figure.clashes || bound.rounding == 0;
+    const double slackShare = !slackOnly ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
     const double spread = kRoundingShare * bound.rounding + slackShare * slackOf(figure, bound.value, course);
     const Real target = straightened(bound.value, unit);
     return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
