@@ -41,9 +41,9 @@ Real straightened(Real value, Unit unit) {
     return value;
 }
 
-Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim) {
-    reading.low.value += aim;
-    reading.high.value += aim;
+Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim, double band) {
+    reading.low.value += aim - band * reading.low.rounding;
+    reading.high.value += aim + band * reading.high.rounding;
     const double value = reading.value.value;
     if (value > reading.low.value && value < reading.high.value) return 0;
     const Bound bound = value <= reading.low.value ? reading.low : reading.high;
@@ -176,7 +176,7 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
         const double spread = looseness * (figure.hint ? kHintSpread : 1);
         std::vector<Real> residuals;
         for (const Reading& reading : takeReadings(figure, course)) {
-            residuals.push_back(residualOf(figure, reading, course, aims[f]) / spread);
+            residuals.push_back(residualOf(figure, reading, course, aims[f], band) / spread);
         }
         tally.addDoubtful(residuals, emphasis[f]);
         tape::clear();
