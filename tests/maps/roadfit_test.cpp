@@ -47,6 +47,9 @@ TEST(Review, HoldsAFigureToItsRoundingAndCountsTheSlackApart) {
         {"all planlength=160?", "all planlength=158", "all planlength=160"},
         {"10-80 turn=70", "10-80 turn=73", "10-80 turn=74"},
         {"10-80 radius.0=104.5", "10-80 radius.0=115", "10-80 radius.3=115"},
+        // Six steps turn by six degrees from the heading at the first point to that at the last, but by five
+        // from the first step to the last.
+        {"10-80 sweepradius[3,3]=100.0", "10-80 sweepradius[3,3]=108", "10-80 arcradius[3,3]=100"},
         {"all median(step)=1.8", "all median(step)=2.0", "all median(step)=2.1"},
         {"40 grade=29", "40 grade=34", "40 grade=35"},
         {"40 bank=-18 up=0.9 planwidth=9.0", "40 up=0.87", "40 bank=18"},

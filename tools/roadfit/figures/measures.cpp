@@ -76,6 +76,13 @@ Real arcRadius(P p) {
     return radiusOf(lengthOver(p, arc, true), turnOver(p, {arc.first, arc.last - 1}, {0, 1}));
 }
 
+/// The radius of the window as a stretch of its own: its plan length over the change of the heading, taken
+/// [1,1] as along any stretch, from its first point to its last.
+Real sweepRadius(P p) {
+    const Stretch arc = windowOf(p);
+    return radiusOf(lengthOver(p, arc, true), turnOver(p, arc, {1, 1}));
+}
+
 Real heave(P p) {
     return pitchOf(wayOut(p)) - pitchOf(wayIn(p));
 }
@@ -174,6 +181,7 @@ const Measure kMeasures[] = {
     {"grade",       Line, Grade,   kNext,   [](P p) { return gradeOf(chord(p)); }},
     {"radius",      Line, Radius,  kAround, circleRadius},
     {"arcradius",   Line, Radius,  {2, 3},  arcRadius},
+    {"sweepradius", Line, Radius,  {3, 3},  sweepRadius},
     {"pitchradius", Line, Radius,  kAround, pitchRadius},
     {"sideradius",  Line, Radius,  kAround, sideRadius},
     {"turnrate",    Line, Step,    kAround, turnRate},
