@@ -19,7 +19,10 @@ int shrinkFor(const Texture& texture, std::span<const OverlayVertex> corners) {
             least = std::min(least, glm::length((corners[other].uv - corners[first].uv) * texels) / pixels);
         }
     }
-    return std::clamp(static_cast<int>(std::floor(std::log2(least * kGrowthAllowed))), 0, kMostShrink);
+    // Also where a side shows no texels at all: a texel stretched over the whole batch.
+    const float texelsToAPixel = least * kGrowthAllowed;
+    if (!(texelsToAPixel >= 2)) return 0;
+    return std::min(static_cast<int>(std::log2(texelsToAPixel)), kMostShrink);
 }
 
 constexpr char kVertex[] = R"(
