@@ -130,6 +130,13 @@ Real spreadAlong(P p, const Vec& axis) {
     return most - least;
 }
 
+/// The mean height of the four lanes, which is not that of the centre line where the road is dished.
+Real meanHeight(P p) {
+    Real sum = 0;
+    for (int lane = 0; lane < maps::kLaneCount; ++lane) sum = sum + p.course.point(lane, p.point).y;
+    return sum / static_cast<double>(maps::kLaneCount);
+}
+
 /// From midway between the middle lanes to midway between the outer ones.
 Vec middleToEdges(P p) {
     return (p.course.span(p.point, 1, 0) + p.course.span(p.point, 2, kLastLane)) * 0.5;
@@ -215,6 +222,7 @@ const Measure kMeasures[] = {
     {"stagger",    Pair, Offset,  kAround, [](P p) { return spreadAlong(p, forward(p)); }},
     {"spread",     Pair, Offset,  kAround, [](P p) { return spreadAlong(p, {0, 1, 0}); }},
     {"hollow",     Pair, Offset,  kAround, [](P p) { return middleToEdges(p).y; }},
+    {"meanheight", Pair, Coordinate, kAround, meanHeight},
     {"planshift",  Pair, Offset,  kAround, [](P p) { return length(plan(middleToEdges(p))); }},
     {"midshift",   Pair, Offset,  kAround, [](P p) { return length(middleToEdges(p)); }},
     {"reach",      Pair, Offset,  kAround, reach},
