@@ -99,6 +99,17 @@ TEST(Review, MeasuresALoopThatRunsSidewaysFromTheSide) {
                 HasSubstr("beyond the slack"));
 }
 
+TEST(Review, MeasuresAMiddleLaneStraightDownOrAlongTheNormal) {
+    // The quarter circle is banked by atan(3 / 9) and climbs at 16 degrees: lane 1 raised by 1 stands 1 above
+    // the line between the edges straight up, and some 0.9 of that along the road's normal.
+    maps::Road road = quarterCircle();
+    road[40][1][1] += 1;
+    EXPECT_EQ(reviewRoad(designOf("40 sag.1=-1.00 dish.1=-0.9 sag.2=0.00"), road).shareMet(), 1);
+    for (const char* off : {"40 dish.1=-1.00", "40 sag.1=-0.9"}) {
+        EXPECT_EQ(reviewRoad(designOf(off), road).shareMet(), 0) << off;
+    }
+}
+
 TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
     maps::Road road = quarterCircle();
     road[10][2][1] += 1;

@@ -160,6 +160,16 @@ Real planOffLine(P p) {
     return length(squareTo(plan(fromLeftEdge(p)), unit(plan(p.course.span(p.point)))));
 }
 
+/// Height of the line between the edges above a middle lane, where the line passes it as seen from above: the
+/// depth that `dish` takes along the road's normal, taken straight down, as a lane is said to lie so far
+/// above or below the line "in height".
+Real sag(P p) {
+    const Vec edgeToEdge = p.course.span(p.point);
+    const Vec toLane = fromLeftEdge(p);
+    const Real share = dot(plan(toLane), plan(edgeToEdge)) / dot(plan(edgeToEdge), plan(edgeToEdge));
+    return share * edgeToEdge.y - toLane.y;
+}
+
 Real crossAngle(P p) {
     const Meeting meeting = crossingOf(p);
     const Real angle = abs(swerveOf(meeting.first.direction, meeting.second.direction));
@@ -240,6 +250,7 @@ const Measure kMeasures[] = {
 
     {"fraction", MiddleLane, Share,  kAround, fraction},
     {"dish",     MiddleLane, Offset, kAround, [](P p) { return -dot(fromLeftEdge(p), p.course.normal(p.point, p.window)); }},
+    {"sag",      MiddleLane, Offset, kAround, sag},
     {"offline",  MiddleLane, Offset, kAround, [](P p) { return length(offLine(p)); }},
     {"planoffline", MiddleLane, Offset, kAround, planOffLine},
     {"linelead", MiddleLane, Offset, kAround, [](P p) { return dot(offLine(p), forward(p)); }},
