@@ -79,12 +79,23 @@ RoadSource readSource(const std::filesystem::path& file) {
     return source;
 }
 
+Road asWritten(Road knots) {
+    for (CrossSection& knot : knots) {
+        for (Point& point : knot) {
+            for (double& value : point) value = std::stod(fmt::format("{:.{}f}", value, kKnotDecimals));
+        }
+    }
+    return knots;
+}
+
 void writeSource(const std::filesystem::path& file, const RoadSource& source) {
     std::ofstream out(file);
     out << "# x y z of lanes 0, 1, 2 and 3\n";
     for (const CrossSection& knot : source.knots) {
         out << "knot";
-        for (const Point& point : knot) out << fmt::format("  {:9.4f}", fmt::join(point, " "));
+        for (const Point& point : knot) {
+            out << fmt::format("  {:9.{}f}", fmt::join(point, " "), kKnotDecimals);
+        }
         out << '\n';
     }
     out << "\n# point, lane, x y z\n";

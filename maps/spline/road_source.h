@@ -23,6 +23,12 @@ struct Pin {
     std::array<std::optional<float>, 3> coordinates;
 };
 
+/// Knots are written to this many decimals, and read back as written.
+inline constexpr int kKnotDecimals = 4;
+
+/// The knots as they read back once written.
+Road asWritten(Road knots);
+
 struct RoadSource {
     Road knots;
     std::vector<Pin> pins;

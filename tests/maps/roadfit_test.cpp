@@ -148,5 +148,23 @@ TEST(Fit, TightensARoadToAPinnedExtremeAndKeepsItTheExtreme) {
     for (int i = 0; i <= 90; ++i) EXPECT_LE(table[i][1][1], table[44][1][1]) << "point " << i;
 }
 
+TEST(Fit, TightensARoadToAnExtremeQuotedOnlyByWhereItLies) {
+    // The road is fitted with its crest where the course puts it, and then told that the crest lies further
+    // on.
+    const std::string road = R"(
+        0      pin.0=-4.5,0,20 pin.3=4.5,0,20 heading=0
+        0-90   length=320 heading~-1..1 width=9.0
+        30     y=6.0
+        90     y=0.0)";
+    const Design crest = designOf(road + "\n0-90 max(y)=_@30");
+    const Design later = designOf(road + "\n0-90 max(y)=_@33");
+    const maps::Road knots = tightenKnots(crest, fitKnots(crest));
+    ASSERT_EQ(reviewRoad(crest, maps::buildTable({knots, crest.pins})).details(), "");
+    ASSERT_NE(reviewRoad(later, maps::buildTable({knots, later.pins})).details(), "");
+
+    const maps::Road tightened = tightenKnots(later, knots);
+    EXPECT_EQ(reviewRoad(later, maps::buildTable({tightened, later.pins})).details(), "");
+}
+
 }  // namespace
 }  // namespace roadfit

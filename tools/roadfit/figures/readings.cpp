@@ -84,10 +84,13 @@ private:
     Course course_;
 };
 
-void addOversteps(const Series& series, Bound low, Bound high, std::vector<Reading>& readings) {
+/// `moving` is a value of the road that the bounds follow, with no value of its own; an overstep is read
+/// against it, so that the fit may as well move the bounds as the value.
+void addOversteps(const Series& series, Bound low, Bound high, std::vector<Reading>& readings,
+                  Real moving = 0) {
     for (const Sample& sample : series.samples) {
         if (sample.value < low.value || sample.value > high.value) {
-            readings.push_back({series.traced(sample), low, high, sample.point});
+            readings.push_back({series.traced(sample) - moving, low, high, sample.point});
         }
     }
 }
@@ -107,10 +110,12 @@ std::vector<Reading> readExtreme(const Figure& figure, Series& series) {
     Bound low = least ? figure.low : Bound{-kUnbounded};
     Bound high = least ? Bound{kUnbounded} : figure.high;
     // An extreme quoted only by where it lies: no other point may pass the value found there.
+    Real moving = 0;
     if (figure.at && figure.low.value == -kUnbounded && figure.high.value == kUnbounded) {
         (least ? low : high) = Bound{extreme.value};
+        moving = readings.front().value - extreme.value;
     }
-    addOversteps(series, low, high, readings);
+    addOversteps(series, low, high, readings, moving);
     return readings;
 }
 

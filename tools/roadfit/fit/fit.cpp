@@ -18,7 +18,12 @@ constexpr int kInsistences = 3;
 constexpr double kInsistence = 2.5;
 /// Tightening a road that is already in shape may insist longer.
 constexpr int kTightenings = 30;
-constexpr double kTrustedOutlier = 1000;
+/// In the tight fit a spread is a fortieth of a figure's rounding. A figure out by more than its rounding is
+/// missed however far out it is: beyond that it pulls less and less, so that no figure still met is given up
+/// for it.
+constexpr double kTightOutlier = 40;
+/// A figure within this share of its rounding is met with room to spare, and pulls no closer.
+constexpr double kTightBand = 0.6;
 /// The manners of the road would otherwise hold a figure about its rounding out of its bound.
 constexpr double kTightLooseness = 0.1;
 constexpr int kMostSteps = 25;
@@ -153,10 +158,10 @@ maps::Road fitKnots(const Design& design) {
 }
 
 maps::Road tightenKnots(const Design& design, maps::Road knots) {
-    // Every figure is all but met, so one that is missed by many spreads is missed by little, not mistaken.
     Objective objective{design};
-    objective.outlier = kTrustedOutlier;
+    objective.outlier = kTightOutlier;
     objective.looseness = kTightLooseness;
+    objective.band = kTightBand;
     // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
     // slack.
     const auto score = [&](const maps::Road& candidate) {
@@ -168,8 +173,10 @@ maps::Road tightenKnots(const Design& design, maps::Road knots) {
     for (int i = 0; i <= kTightenings; ++i) {
         if (i > 0 && !aimPastMisses(objective, knots)) break;
         descend(objective, knots);
-        if (const auto trial = score(knots); trial < bestScore) {
-            best = knots;
+        // Judged as it will be written, since a figure brought to rest on its bound may fall off it there.
+        const maps::Road written = maps::asWritten(knots);
+        if (const auto trial = score(written); trial < bestScore) {
+            best = written;
             bestScore = trial;
         }
     }

@@ -41,16 +41,19 @@ Real straightened(Real value, Unit unit) {
     return value;
 }
 
-Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim) {
-    reading.low.value += aim;
-    reading.high.value += aim;
+Real residualOf(const Figure& figure, Reading reading, const Course& course, double aim, double band) {
+    reading.low.value += aim - band * reading.low.rounding;
+    reading.high.value += aim + band * reading.high.rounding;
     const double value = reading.value.value;
     if (value > reading.low.value && value < reading.high.value) return 0;
     const Bound bound = value <= reading.low.value ? reading.low : reading.high;
     const Unit unit = figure.measure->unit;
     const bool wholeLength =
         unit == Unit::Length && figure.stretch.last - figure.stretch.first == course.lastPoint();
-    const double slackShare = !figure.clashes ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
+    // A bound that is a value of the road itself, as where an extreme is quoted only by where it lies, has no
+    // rounding: it is held within a share of its slack instead, or its pull would have no end.
+    const bool slackOnly = figure.clashes || bound.rounding == 0;
+    const double slackShare = !slackOnly ? 0 : wholeLength ? kLengthSlackShare : kSlackShare;
     const double spread = kRoundingShare * bound.rounding + slackShare * slackOf(figure, bound.value, course);
     const Real target = straightened(bound.value, unit);
     return (straightened(reading.value, unit) - target) / (straightened(bound.value + spread, unit) - target);
@@ -173,7 +176,7 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
         const double spread = looseness * (figure.hint ? kHintSpread : 1);
         std::vector<Real> residuals;
         for (const Reading& reading : takeReadings(figure, course)) {
-            residuals.push_back(residualOf(figure, reading, course, aims[f]) / spread);
+            residuals.push_back(residualOf(figure, reading, course, aims[f], band) / spread);
         }
         tally.addDoubtful(residuals, emphasis[f]);
         tape::clear();

@@ -19,6 +19,8 @@ struct Objective {
     std::vector<bool> pinned = pinnedCoordinates(design);
     /// Widens the spread of all pins and figures, while the road is still far from them.
     double looseness = 1;
+    /// The share of its rounding by which a figure may be off its value, or beyond its bounds, and not pull.
+    double band = 0;
     /// A figure that is out by more than this many spreads pulls less and less, as it may well be mistaken.
     double outlier = 8;
     /// Narrows the spread of each figure.
