@@ -99,7 +99,7 @@ TEST(Review, MeasuresALoopThatRunsSidewaysFromTheSide) {
                 HasSubstr("beyond the slack"));
 }
 
-TEST(Review, MeasuresAMiddleLaneStraightDownOrAlongTheNormal) {
+TEST(Review, MeasuresAMiddleLaneStraightDownOrAlongTheNormalAndInTheMeanHeight) {
     // The quarter circle is banked by atan(3 / 9) and climbs at 16 degrees: lane 1 raised by 1 stands 1 above
     // the line between the edges straight up, and some 0.9 of that along the road's normal.
     maps::Road road = quarterCircle();
@@ -108,6 +108,9 @@ TEST(Review, MeasuresAMiddleLaneStraightDownOrAlongTheNormal) {
     for (const char* off : {"40 dish.1=-1.00", "40 sag.1=-0.9"}) {
         EXPECT_EQ(reviewRoad(designOf(off), road).shareMet(), 0) << off;
     }
+    // Where the centre line runs between the edges, the raised lane lifts the four lanes' mean height alone.
+    EXPECT_EQ(reviewRoad(designOf("centre edges\n40 meanheight=20.25 y=20.00"), road).shareMet(), 1);
+    EXPECT_EQ(reviewRoad(designOf("centre edges\n40 meanheight=20.00"), road).shareMet(), 0);
 }
 
 TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
