@@ -50,7 +50,7 @@ void uploadLevel(GLint level, const Image& image, Convert convert) {
     }
 }
 
-/// Leaves out the `shrink` - 1 finest levels of the picture's mipmap chain: what is never seen that close.
+/// Leaves out the `shrink` finest levels of the picture's mipmap chain: what is never seen that close.
 void upload(const Texture& texture, const Image& image, int shrink) {
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
