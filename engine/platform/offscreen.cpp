@@ -27,6 +27,8 @@ Driver loadDriver() {
                                   32,
                                   EGL_ALPHA_SIZE,
                                   8,
+                                  EGL_DEPTH_SIZE,  // Where the smoothing marks the edges, as on a window.
+                                  24,
                                   EGL_NONE};
     Driver loaded{eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)};
     EGLint found = 0;

@@ -12,44 +12,64 @@ void main() {
 }
 )";
 
-// A pixel and its four diagonal neighbours tell whether an edge runs through it and which way. Along a long
-// shallow edge, as of a lane marking seen from behind, the steps of the stair are blended over several
-// pixels; along a steep one over one. A blend that strays outside the brightness of the neighbours has
-// crossed a second edge, and a shorter one is taken instead. A software driver pays for each pixel's every
-// tap and cannot skip the work where there is no edge, so the taps are few, and all but two read single
-// pixels.
-constexpr char kFragment[] = R"(
+// A pixel and its four diagonal neighbours tell whether an edge runs through it and which way. A software
+// driver runs a shader's every instruction for every pixel, whatever its branches, but it does skip a block
+// of pixels that fails the depth test before shading. So the pass that finds the edges is cheap and marks
+// them in depth, and the dearer one that smooths them is tested against that mark.
+constexpr char kEdge[] = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 out vec4 result;
 
 const float kLeastContrast = 1.0 / 24.0;  // Below it, an edge is too faint to see stairs on.
 const float kRelativeContrast = 1.0 / 8.0;
-const float kThinShare = 0.6;
-const float kLongest = 8.0;               // Pixels along the edge.
+
+vec4 middle, upLeftColour, upRightColour, downLeftColour, downRightColour;
+float centre, upLeft, upRight, downLeft, downRight, least, most;
 
 float brightness(vec4 colour) {
     return dot(colour.rgb, vec3(0.299, 0.587, 0.114));
 }
 
-void main() {
+// Reads the pixel and its four diagonal neighbours, and tells whether an edge runs through it.
+bool onEdge() {
     ivec2 place = ivec2(gl_FragCoord.xy);
     ivec2 low = max(place - 1, 0);
     ivec2 high = min(place + 1, textureSize(picture, 0) - 1);
-    vec4 middle = texelFetch(picture, place, 0);
-    vec4 upLeftColour = texelFetch(picture, ivec2(low.x, high.y), 0);
-    vec4 upRightColour = texelFetch(picture, high, 0);
-    vec4 downLeftColour = texelFetch(picture, low, 0);
-    vec4 downRightColour = texelFetch(picture, ivec2(high.x, low.y), 0);
-    float upLeft = brightness(upLeftColour);
-    float upRight = brightness(upRightColour);
-    float downLeft = brightness(downLeftColour);
-    float downRight = brightness(downRightColour);
-    float centre = brightness(middle);
+    middle = texelFetch(picture, place, 0);
+    upLeftColour = texelFetch(picture, ivec2(low.x, high.y), 0);
+    upRightColour = texelFetch(picture, high, 0);
+    downLeftColour = texelFetch(picture, low, 0);
+    downRightColour = texelFetch(picture, ivec2(high.x, low.y), 0);
+    upLeft = brightness(upLeftColour);
+    upRight = brightness(upRightColour);
+    downLeft = brightness(downLeftColour);
+    downRight = brightness(downRightColour);
+    centre = brightness(middle);
 
-    float least = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
-    float most = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
+    least = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
+    most = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
+    return most - least >= max(kLeastContrast, most * kRelativeContrast);
+}
+)";
 
+// Copies the picture as it is, and marks its edges in the depth buffer: nearer than the smoothing pass's
+// plane where there is one, farther elsewhere.
+constexpr char kMarking[] = R"(
+void main() {
+    gl_FragDepth = onEdge() ? 0.0 : 1.0;
+    result = middle;
+}
+)";
+
+// Along a long shallow edge, as of a lane marking seen from behind, the steps of the stair are blended over
+// several pixels; along a steep one over one. A blend that strays outside the brightness of the neighbours
+// has crossed a second edge, and a shorter one is taken instead.
+constexpr char kSmoothing[] = R"(
+const float kThinShare = 0.6;
+const float kLongest = 8.0;               // Pixels along the edge.
+
+vec4 smoothed() {
     // Across the gradient, which is along the edge.
     vec2 along = vec2((downLeft + downRight) - (upLeft + upRight), (upRight + downRight) - (upLeft + downLeft));
     float damping = max((upLeft + upRight + downLeft + downRight) * (0.25 / 8.0), 1.0 / 128.0);
@@ -61,7 +81,6 @@ void main() {
     vec4 far = 0.5 * near + 0.25 * (texture(picture, at - along * 0.5) + texture(picture, at + along * 0.5));
     float farBrightness = brightness(far);
     bool crossed = farBrightness < least || farBrightness > most;
-    bool edge = most - least >= max(kLeastContrast, most * kRelativeContrast);
 
     // A pixel that stands out from all four neighbours alike is a detail thinner than a pixel, such as a far
     // lane marking, which would otherwise flicker in and out as dots. It is given the share of its neighbours
@@ -69,8 +88,16 @@ void main() {
     vec4 around = 0.25 * (upLeftColour + upRightColour + downLeftColour + downRightColour);
     float lone = clamp(abs(0.25 * (upLeft + upRight + downLeft + downRight) - centre) / max(most - least, 1e-4), 0.0, 1.0);
     lone = smoothstep(0.5, 1.0, lone);
-    vec4 smoothed = mix(crossed ? near : far, around, kThinShare * lone);
-    result = edge ? smoothed : middle;
+    return mix(crossed ? near : far, around, kThinShare * lone);
+}
+
+void main() {
+#if MARKED
+    onEdge();
+    result = smoothed();
+#else
+    result = onEdge() ? smoothed() : middle;
+#endif
 }
 )";
 
@@ -108,20 +135,43 @@ void SmoothedTarget::resolve() {
     constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
 
-    if (!smoothing_) {
-        smoothing_.emplace("", kVertex, kFragment);
-        texelSize_ = smoothing_->uniform("texel");
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
-    glDepthMask(GL_FALSE);
+    if (!smoothing_) prepare();
+    for (GLenum feature : {GL_CULL_FACE, GL_BLEND}) glDisable(feature);
     glDepthRangef(0, 1);
-    glUseProgram(*smoothing_);
-    glUniform2f(texelSize_, 1.0f / static_cast<float>(size_.x), 1.0f / static_cast<float>(size_.y));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(noVertices_);
+    const Vec2 texel = 1.0f / Vec2(size_);
+
+    if (marking_) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glUseProgram(marking_->program);
+        glUniform2fv(marking_->texel, 1, &texel.x);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        // The triangle lies at the middle depth, in front of what is not an edge.
+        glDepthFunc(GL_GREATER);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glUseProgram(smoothing_->program);
+    glUniform2fv(smoothing_->texel, 1, &texel.x);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_DEPTH_TEST);
 }
+
+void SmoothedTarget::prepare() {
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    const std::string edge = kEdge;
+    if (depthBits > 0) marking_.emplace(edge + kMarking);
+    smoothing_.emplace(fmt::format("#define MARKED {:d}\n{}{}", marking_.has_value(), edge, kSmoothing));
+}
+
+SmoothedTarget::Pass::Pass(const std::string& fragment)
+    : program("", kVertex, fragment.c_str()), texel(program.uniform("texel")) {}
 
 }  // namespace engine::gl
