@@ -33,6 +33,10 @@ std::array<long, 3> weldKey(Vec3 position) {
 
 }  // namespace
 
+bool cutsFromSecondCorner(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    return glm::dot((a + c) - (b + d), glm::cross(c - a, d - b)) > 0;
+}
+
 std::uint32_t MeshBuilder::addVertex(const SurfacePoint& point, Vec3 normal) {
     const Vec3 position = pose.apply(point.position);
     vertices_.emplace_back(precision > 0 ? glm::round(position / precision) * precision : position,
@@ -80,9 +84,12 @@ void MeshBuilder::addSheet(int rows, int columns, const std::function<SurfacePoi
             continue;
         }
         for (const SurfacePoint& corner : corners) normals[weldKey(corner.position)] += areaOf(corners);
+        const bool fromSecond = cutBehind && cutsFromSecondCorner(corners[0].position, corners[1].position,
+                                                                  corners[2].position, corners[3].position);
         for (int k : {1, 2}) {
-            if (hasArea(corners[0], corners[k], corners[k + 1])) {
-                addTriangle(first + cell[0], first + cell[k], first + cell[k + 1]);
+            const std::array<int, 3> half{fromSecond, (fromSecond + k) % 4, (fromSecond + k + 1) % 4};
+            if (hasArea(corners[half[0]], corners[half[1]], corners[half[2]])) {
+                addTriangle(first + cell[half[0]], first + cell[half[1]], first + cell[half[2]]);
             }
         }
     }

@@ -18,6 +18,12 @@ struct SurfacePoint {
     engine::Vec2 uv{0};
 };
 
+/// Whether the cell a, b, c, d, its corners in turn, is to be cut into two triangles along b-d rather than
+/// a-c. A cell that twists does not lie flat: one cut stands in front of the smooth surface through its
+/// corners, which is the surface that a wheel follows, and the other lies behind it. This picks the one
+/// behind, so that nothing that rests on the surface sinks into the triangles.
+bool cutsFromSecondCorner(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d);
+
 enum class Finish {
     Smooth,
     Faceted,  ///< Each cell has one normal, and the colours of its corners.
@@ -32,6 +38,9 @@ public:
     /// Positions are rounded to this step, unless it is 0. A power of two makes a large mesh store far
     /// smaller.
     float precision = 0;
+
+    /// Cells of sheets are cut as `cutsFromSecondCorner` says, not always from their first corner.
+    bool cutBehind = false;
 
     std::uint32_t addVertex(const SurfacePoint& point, engine::Vec3 normal);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -1,5 +1,6 @@
 #include "content/tracks/map_template.h"
 
+#include "content/kit/mesh_builder.h"
 #include "content/tracks/course.h"
 #include "content/tracks/explosives.h"
 #include "content/tracks/spine.h"
@@ -31,24 +32,12 @@ Template slots(std::string name, const Course& course, engine::Pose (Course::*sl
 }
 
 Template roadSurface(const Course& course) {
-    constexpr int kAcross = RoadSection::kPointCount;
-    std::vector<engine::Vec3> positions;
-    std::vector<CollisionMesh::Triangle> triangles;
-    for (const RoadSection& section : course.sections()) {
-        const int row = static_cast<int>(positions.size());
-        positions.insert(positions.end(), section.points.begin(), section.points.end());
-        for (int far = row; row > 0 && far < row + kAcross - 1; ++far) {
-            const int near = far - kAcross;
-            triangles.insert(triangles.end(), {{near, far, far + 1}, {near, far + 1, near + 1}});
-        }
-    }
-
     Template road("road surface");
     road.tag = game::tag::kRoad;
     road.layer = game::layer::kRoad;
     Collider& collider = road.add<Collider>();
     collider.shape = Collider::Shape::Mesh;
-    collider.mesh = engine::share(CollisionMesh(std::move(positions), std::move(triangles)));
+    collider.mesh = engine::share(roadCollision(course.sections()));
     return road;
 }
 
@@ -99,6 +88,26 @@ Template cameraClearances(const Course& course) {
 }
 
 }  // namespace
+
+CollisionMesh roadCollision(std::span<const RoadSection> sections) {
+    constexpr int kAcross = RoadSection::kPointCount;
+    std::vector<engine::Vec3> positions;
+    std::vector<CollisionMesh::Triangle> triangles;
+    for (const RoadSection& section : sections) {
+        const int row = static_cast<int>(positions.size());
+        positions.insert(positions.end(), section.points.begin(), section.points.end());
+        for (int far = row; row > 0 && far < row + kAcross - 1; ++far) {
+            const int near = far - kAcross;
+            if (cutsFromSecondCorner(positions[near], positions[far], positions[far + 1],
+                                     positions[near + 1])) {
+                triangles.insert(triangles.end(), {{near, far, near + 1}, {far, far + 1, near + 1}});
+            } else {
+                triangles.insert(triangles.end(), {{near, far, far + 1}, {near, far + 1, near + 1}});
+            }
+        }
+    }
+    return {std::move(positions), std::move(triangles)};
+}
 
 Template mapTemplate(int mapIndex) {
     const Course course(mapIndex);

@@ -67,6 +67,7 @@ public:
 
     void addSurface(MeshBuilder& mesh) const {
         mesh.glow = 0.45f + 0.55f * style_.glow;
+        mesh.cutBehind = true;  // As the road's collider is.
         mesh.addSheet(
             rowCount(), kLastPoint / detail_.pointStride + 1, [&](int row, int column) -> SurfacePoint {
                 const RoadSection& section = sections_[rows_[row]];
