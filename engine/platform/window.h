@@ -24,8 +24,9 @@ struct WindowEvents {
 class Window : public Surface {
 public:
     /// `size` is in the desktop's units, and shrinks in proportion if the desktop is smaller. No display, or
-    /// no OpenGL ES 3, is an Error of one line.
-    Window(const std::string& title, glm::ivec2 size);
+    /// no OpenGL ES 3, is an Error of one line. With `depth`, the surface has the depth buffer in which the
+    /// renderer marks the edges that it smooths; without, it smooths at a greater cost.
+    Window(const std::string& title, glm::ivec2 size, bool depth = true);
     ~Window() override;
 
     glm::ivec2 size() const override { return size_; }

@@ -70,10 +70,11 @@ Figures inChild(Measure measure) {
 }
 
 struct Screen {
-    engine::Window window{"Fourlane", kWindowSize};
+    engine::Window window;
     engine::Renderer renderer{window};
 
-    Screen() { window.setPacing(false); }
+    /// The floor's own window is as it always was, without the game's depth buffer.
+    explicit Screen(bool depth = true) : window("Fourlane", kWindowSize, depth) { window.setPacing(false); }
 
     void show() {
         window.present();
@@ -96,7 +97,7 @@ struct Screen {
 /// Milliseconds to the first frame, and peak MiB.
 Figures floorStart() {
     const Clock::time_point start = Clock::now();
-    Screen screen;
+    Screen screen(false);
     screen.showEmpty();
     const double firstFrame = millisecondsSince(start);
     for (int frame = 0; frame < kFloorFramesPerBlock; ++frame) screen.showEmpty();
