@@ -1,8 +1,14 @@
 #include "engine/assets/bundle.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/zip_file.h"
 #include "engine/core/file.h"
 #include "engine/core/temp_folder.h"
 #include "engine/scene/scene.h"
@@ -97,6 +103,280 @@ TEST_F(BundleTest, DamageIsFoundOnOpeningOrIsHarmless) {
             continue;
         }
         EXPECT_EQ(bundle->load<Catalogue>("catalogue")->streets.at(0).load()->children.size(), 2u) << offset;
+    }
+}
+
+Bytes bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+/// Bytes that deflate to about half, so that both sides of the inflater cross its chunks.
+Bytes speckled(std::size_t size) {
+    Bytes bytes(size);
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : bytes)
+        byte = static_cast<std::uint8_t>('a' + ((state = state * 1103515245 + 12345) >> 28));
+    return bytes;
+}
+
+void put16(std::string& bytes, std::size_t at, std::uint32_t value) {
+    bytes[at] = static_cast<char>(value);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+void put32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    put16(bytes, at, value);
+    put16(bytes, at + 2, value >> 16);
+}
+
+std::uint32_t get16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+}
+
+std::uint32_t get32(const std::string& bytes, std::size_t at) {
+    return get16(bytes, at) | get16(bytes, at + 2) << 16;
+}
+
+/// An archive of stored entries, which the writer never makes.
+std::string storedZip(const std::vector<std::pair<std::string, Bytes>>& entries) {
+    std::string files;
+    std::string directory;
+    for (const auto& [name, bytes] : entries) {
+        std::string header(26, '\0');  // The local header's fields, which the directory repeats.
+        put16(header, 0, 10);
+        put32(header, 10, crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
+        put32(header, 14, static_cast<std::uint32_t>(bytes.size()));
+        put32(header, 18, static_cast<std::uint32_t>(bytes.size()));
+        put16(header, 22, static_cast<std::uint32_t>(name.size()));
+        std::string tail(14, '\0');  // Comment, disk and attributes, then where the local header is.
+        put32(tail, 10, static_cast<std::uint32_t>(files.size()));
+        directory += "PK\1\2" + std::string("\x0a\0", 2) + header + tail + name;
+        files += "PK\3\4" + header + name + std::string(bytes.begin(), bytes.end());
+    }
+    std::string end(18, '\0');
+    put16(end, 4, static_cast<std::uint32_t>(entries.size()));
+    put16(end, 6, static_cast<std::uint32_t>(entries.size()));
+    put32(end, 8, static_cast<std::uint32_t>(directory.size()));
+    put32(end, 12, static_cast<std::uint32_t>(files.size()));
+    return files + directory + "PK\5\6" + end;
+}
+
+struct ZipReaderTest : testing::Test {
+    TempFolder folder;
+    const std::vector<std::pair<std::string, Bytes>> entries{
+        {"index", bytesOf("abc")}, {"1", speckled(200'000)}, {"2", {}}, {"3", bytesOf("x")}};
+
+    std::filesystem::path written() {
+        std::vector<ZipEntry> zipped;
+        for (const auto& [name, bytes] : entries) zipped.push_back({name, bytes});
+        writeZip(folder.path() / "deflated.zip", zipped);
+        return folder.path() / "deflated.zip";
+    }
+};
+
+TEST_F(ZipReaderTest, GivesBackDeflatedAndStoredEntries) {
+    writeFile(folder.path() / "stored.zip", storedZip(entries));
+    for (const auto& file : {written(), folder.path() / "stored.zip"}) {
+        const ZipReader zip(file);
+        for (const auto& [name, bytes] : entries) {
+            EXPECT_EQ(zip.read(name), bytes) << file << " " << name;
+            EXPECT_NO_THROW(zip.verify(name));
+        }
+        EXPECT_THROW(zip.read("4"), Error);
+        EXPECT_THROW(zip.read("inde"), Error);
+    }
+}
+
+TEST_F(ZipReaderTest, ThreadsReadAtOnce) {
+    const ZipReader zip(written());
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong = 0;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 10; ++round) {
+                for (const auto& [name, bytes] : entries) wrong += zip.read(name) != bytes;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+/// Offsets into a sound archive of entries "index" (deflated to about half), "1" and "2".
+struct Layout {
+    const std::string& bytes;
+
+    std::size_t end() const { return bytes.rfind("PK\5\6"); }
+
+    std::size_t central(std::string_view name) const {
+        std::size_t at = get32(bytes, end() + 16);
+        while (bytes.compare(at + 46, get16(bytes, at + 28), name) != 0)
+            at += 46 + get16(bytes, at + 28) + get16(bytes, at + 30) + get16(bytes, at + 32);
+        return at;
+    }
+
+    std::size_t local(std::string_view name) const { return get32(bytes, central(name) + 42); }
+
+    std::size_t data(std::string_view name) const {
+        return local(name) + 30 + get16(bytes, local(name) + 26) + get16(bytes, local(name) + 28);
+    }
+
+    /// Changes a field that the local header and the directory share, by its offset in the local header.
+    void setBoth(std::string& damaged, std::string_view name, std::size_t field, std::uint32_t value) const {
+        put32(damaged, local(name) + field, value);
+        put32(damaged, central(name) + field + 2, value);
+    }
+};
+
+struct Damage {
+    const char* what;
+    std::function<void(std::string& bytes, const Layout& sound)> damage;
+    const char* complaint;
+};
+
+constexpr std::size_t kChecksum = 14;
+constexpr std::size_t kCompressedSize = 18;
+constexpr std::size_t kSize = 22;
+
+const Damage kDamage[] = {
+    {"an empty file", [](std::string& bytes, const Layout&) { bytes.clear(); }, "too short"},
+    {"a file cut before its last byte", [](std::string& bytes, const Layout&) { bytes.pop_back(); },
+     "no end of central directory"},
+    {"a bad end signature", [](std::string& bytes, const Layout& sound) { bytes[sound.end() + 1] = 'Q'; },
+     "no end of central directory"},
+    {"a comment past the end",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.end() + 20, 1); },
+     "no end of central directory"},
+    {"a second disk", [](std::string& bytes, const Layout& sound) { put16(bytes, sound.end() + 4, 1); },
+     "several disks"},
+    {"entries on other disks",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.end() + 8, 1); }, "several disks"},
+    {"an entry count for zip64",
+     [](std::string& bytes, const Layout& sound) {
+         put16(bytes, sound.end() + 8, 0xffff);
+         put16(bytes, sound.end() + 10, 0xffff);
+     },
+     "zip64"},
+    {"a zip64 locator",
+     [](std::string& bytes, const Layout& sound) {
+         bytes.insert(sound.end(), "PK\6\7" + std::string(16, '\0'));
+     },
+     "zip64"},
+    {"a directory moved on",
+     [](std::string& bytes, const Layout& sound) {
+         put32(bytes, sound.end() + 16, get32(bytes, sound.end() + 16) + 1);
+     },
+     "does not end where"},
+    {"a directory past the file",
+     [](std::string& bytes, const Layout& sound) { put32(bytes, sound.end() + 12, 0x7fffffff); },
+     "does not end where"},
+    {"too many entries for the directory",
+     [](std::string& bytes, const Layout& sound) {
+         put16(bytes, sound.end() + 8, 1000);
+         put16(bytes, sound.end() + 10, 1000);
+     },
+     "too short for 1000 entries"},
+    {"too few entries for the directory",
+     [](std::string& bytes, const Layout& sound) {
+         put16(bytes, sound.end() + 8, 2);
+         put16(bytes, sound.end() + 10, 2);
+     },
+     "bytes after its entries"},
+    {"a bad directory signature",
+     [](std::string& bytes, const Layout& sound) { bytes[sound.central("1")] = 'Q'; }, "bad signature"},
+    {"a name past the directory",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.central("2") + 28, 0x100); },
+     "cut short"},
+    {"an encrypted entry",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.central("1") + 8, 1); },
+     "entry 1 is encrypted"},
+    {"an unknown method",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.central("1") + 10, 12); }, "method 12"},
+    {"a deflated entry said to be stored",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.central("index") + 10, 0); },
+     "stored but has two sizes"},
+    {"a size for zip64",
+     [](std::string& bytes, const Layout& sound) { put32(bytes, sound.central("1") + 20, 0xffffffff); },
+     "zip64"},
+    {"an entry on another disk",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.central("1") + 34, 1); },
+     "several disks"},
+    {"a local header in the directory",
+     [](std::string& bytes, const Layout& sound) {
+         put32(bytes, sound.central("2") + 42, get32(bytes, sound.end() + 16) - 31);
+     },
+     "entry 2 runs into the central directory"},
+    {"two entries of one name",
+     [](std::string& bytes, const Layout& sound) {
+         bytes[sound.local("2") + 30] = '1';
+         bytes[sound.central("2") + 46] = '1';
+     },
+     "two entries are named 1"},
+    {"a bad local signature",
+     [](std::string& bytes, const Layout& sound) { bytes[sound.local("1") + 3] = 'Q'; },
+     "local header has a bad signature"},
+    {"another method in the local header",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.local("1") + 8, 0); }, "disagrees"},
+    {"another name in the local header",
+     [](std::string& bytes, const Layout& sound) { bytes[sound.local("1") + 30] = '3'; }, "disagrees"},
+    {"a longer name in the local header",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.local("1") + 26, 2); }, "disagrees"},
+    {"another size in the local header",
+     [](std::string& bytes, const Layout& sound) { put32(bytes, sound.local("1") + kSize, 1); }, "disagrees"},
+    {"a local extra field into the directory",
+     [](std::string& bytes, const Layout& sound) { put16(bytes, sound.local("2") + 28, 0xffff); },
+     "entry 2: its data runs into the central directory"},
+    {"a wrong checksum",
+     [](std::string& bytes, const Layout& sound) {
+         sound.setBoth(bytes, "index", kChecksum, get32(bytes, sound.local("index") + kChecksum) ^ 1);
+     },
+     "entry index fails its checksum"},
+    {"a size too large",
+     [](std::string& bytes, const Layout& sound) { sound.setBoth(bytes, "index", kSize, 40'001); },
+     "entry index holds 40000 bytes, not 40001"},
+    {"a size too small",
+     [](std::string& bytes, const Layout& sound) { sound.setBoth(bytes, "index", kSize, 39'999); },
+     "entry index holds more than its 39999 bytes"},
+    {"a size past the limit",
+     [](std::string& bytes, const Layout& sound) { sound.setBoth(bytes, "index", kSize, 65 << 20); },
+     "entry index is too large"},
+    {"a broken deflate stream",
+     [](std::string& bytes, const Layout& sound) { bytes[sound.data("index")] = '\xff'; }, "broken"},
+    {"a deflate stream cut short",
+     [](std::string& bytes, const Layout& sound) {
+         sound.setBoth(bytes, "index", kCompressedSize,
+                       get32(bytes, sound.local("index") + kCompressedSize) / 2);
+     },
+     "entry index: its compressed data is cut short"},
+    {"bytes after a deflate stream",
+     [](std::string& bytes, const Layout& sound) {
+         sound.setBoth(bytes, "index", kCompressedSize,
+                       get32(bytes, sound.local("index") + kCompressedSize) + 1);
+     },
+     "entry index: bytes follow its compressed data"},
+};
+
+TEST_F(ZipReaderTest, RefusesEveryDamage) {
+    const Bytes index = speckled(40'000);
+    const Bytes one = bytesOf("one");
+    const Bytes two = speckled(1000);
+    const ZipEntry entries[] = {{"index", index}, {"1", one}, {"2", two}};
+    writeZip(folder.path() / "sound", entries);
+    const std::string sound = readFile(folder.path() / "sound");
+    const ZipReader zip(folder.path() / "sound");
+    for (const ZipEntry& entry : entries) EXPECT_NO_THROW(zip.verify(entry.name)) << entry.name;
+
+    for (const Damage& damage : kDamage) {
+        std::string bytes = sound;
+        damage.damage(bytes, Layout{sound});
+        writeFile(folder.path() / "damaged", bytes);
+        try {
+            const ZipReader zip(folder.path() / "damaged");
+            for (const ZipEntry& entry : entries) (void)zip.read(entry.name);
+            ADD_FAILURE() << damage.what << " was not found";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(damage.complaint)) << damage.what;
+        }
     }
 }
 
