@@ -148,18 +148,14 @@ void SmoothedTarget::resolve() {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_ALWAYS);
         glDepthMask(GL_TRUE);
-        glUseProgram(marking_->program);
-        glUniform2fv(marking_->texel, 1, &texel.x);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        marking_->draw(texel);
         // The triangle lies at the middle depth, in front of what is not an edge.
         glDepthFunc(GL_GREATER);
     } else {
         glDisable(GL_DEPTH_TEST);
     }
     glDepthMask(GL_FALSE);
-    glUseProgram(smoothing_->program);
-    glUniform2fv(smoothing_->texel, 1, &texel.x);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    smoothing_->draw(texel);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -173,5 +169,11 @@ void SmoothedTarget::prepare() {
 
 SmoothedTarget::Pass::Pass(const std::string& fragment)
     : program("", kVertex, fragment.c_str()), texel(program.uniform("texel")) {}
+
+void SmoothedTarget::Pass::draw(Vec2 texelSize) const {
+    glUseProgram(program);
+    glUniform2fv(texel, 1, &texelSize.x);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
 
 }  // namespace engine::gl

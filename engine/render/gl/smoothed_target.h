@@ -27,6 +27,8 @@ private:
 
     struct Pass {
         explicit Pass(const std::string& fragment);
+        /// Over the whole surface, with the size of one of the picture's pixels.
+        void draw(Vec2 texelSize) const;
         Program program;
         GLint texel;
     };
