@@ -54,6 +54,8 @@ TEST(Review, HoldsAFigureToItsRoundingAndCountsTheSlackApart) {
         {"40 grade=29", "40 grade=34", "40 grade=35"},
         {"40 bank=-18 up=0.9 planwidth=9.0", "40 up=0.87", "40 bank=18"},
         {"all gap.each=3.2 dish=0.0", "all gap.each=3.5", "all fraction.1=50"},
+        // One figure for two places: its values are pooled, 5 to 10 and 40 to 45.
+        {"10-20+80-90 mean(y)=25.0", "10-20+80-90 mean(y)=25.4", "10-20+80-90 mean(y)=26.0"},
         // The course's own figures contradict this one: it keeps its slack.
         {"clash 20 y=10.5", "20 y=10.5", "clash 20 y=10.6"},
     };
@@ -126,7 +128,8 @@ TEST(Review, FindsKinksAndRipplesUnlessTheyAreDesigned) {
 
 TEST(Design, NamesTheLineThatItCannotRead) {
     for (const char* line : {"91 y=0", "5 height=0", "5 y=high", "5 y.4=0", "5 3.0", "5 p=1,2", "5 top(y)=1",
-                             "5 y=_@5", "5-9 max(y)=_", "5-9 max(y)=_@7..8@9"}) {
+                             "5 y=_@5", "5-9 max(y)=_", "5-9 max(y)=_@7..8@9", "5-9+20-30 y=1",
+                             "5-9+20-30 length=10", "5-9+20-30/40-50 min(y)=1"}) {
         EXPECT_THAT([&] { designOf(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("test:2:")))
             << line;
     }

@@ -72,10 +72,15 @@ private:
     void readPlace(int number, const Figure& kind, const std::string& place,
                    std::span<const std::string> claims) {
         const auto [first, second] = cut(place, "/");
-        Figure figure{.stretch = stretchOf(first),
-                      .other = stretchOf(second.value_or(first)),
+        const auto stretches = split(first, '+');
+        Figure figure{.stretch = stretchOf(stretches.front()),
+                      .other = stretchOf(second.value_or(stretches.front())),
                       .hint = kind.hint,
                       .clashes = kind.clashes};
+        if (stretches.size() > 1) {
+            require(!second, "stretches that pass each other cannot be pooled");
+            for (size_t i = 1; i < stretches.size(); ++i) figure.pooled.push_back(stretchOf(stretches[i]));
+        }
         size_t column = 0;
         for (std::string claim : claims) {
             if (std::isalpha(claim[0]) == 0 && !(claim.starts_with('-') && std::isalpha(claim[1]) != 0)) {
@@ -140,6 +145,9 @@ private:
         const Subject subject = figure.measure->subject;
         const bool series =
             stretch.first < stretch.last && subject != Subject::Stretch && subject != Subject::Passes;
+        require(figure.pooled.empty() || (figure.statistic != Statistic::Every &&
+                                          subject != Subject::Stretch && subject != Subject::Passes && !to),
+                "only a mean, median, least or greatest value can be pooled over several stretches");
         if (to) {
             figure.stretch = {stretch.first, stretch.first};
             readValue(figure, relation, from);

@@ -35,6 +35,9 @@ struct Figure {
     Window window;
     std::vector<Lanes> lanes;  ///< Their values are pooled.
     Stretch stretch;
+    /// Stretches whose values are pooled with those of `stretch`, where the course gives one figure for
+    /// several places at once.
+    std::vector<Stretch> pooled;
     Stretch other;
     Statistic statistic = Statistic::Every;
     Bound low{-kUnbounded};

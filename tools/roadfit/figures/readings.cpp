@@ -27,16 +27,19 @@ class Series {
 public:
     Series(const Figure& figure, const Course& course) : figure_(figure), course_(course) {
         const Subject subject = figure.measure->subject;
-        Stretch points = figure.stretch;
-        if (subject == Subject::Stretch || subject == Subject::Passes) points.last = points.first;
-        if (figure.window.back == 0 && figure.statistic != Statistic::Change) {
-            points.last = std::max(points.first, points.last - figure.window.ahead);
-        }
-        for (const Lanes& lanes : figure.lanes) {
-            for (int i = points.first; i <= points.last; ++i) {
-                Real value = measure(course.traced(false), lanes, i);
-                if (isBearing() && !samples.empty()) value = nearestTurn(value, samples.back().value);
-                samples.push_back({lanes, i, value.value});
+        std::vector<Stretch> stretches{figure.stretch};
+        stretches.insert(stretches.end(), figure.pooled.begin(), figure.pooled.end());
+        for (Stretch points : stretches) {
+            if (subject == Subject::Stretch || subject == Subject::Passes) points.last = points.first;
+            if (figure.window.back == 0 && figure.statistic != Statistic::Change) {
+                points.last = std::max(points.first, points.last - figure.window.ahead);
+            }
+            for (const Lanes& lanes : figure.lanes) {
+                for (int i = points.first; i <= points.last; ++i) {
+                    Real value = measure(course.traced(false), lanes, i);
+                    if (isBearing() && !samples.empty()) value = nearestTurn(value, samples.back().value);
+                    samples.push_back({lanes, i, value.value});
+                }
             }
         }
     }
