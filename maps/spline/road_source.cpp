@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -59,6 +60,19 @@ Road buildTable(const RoadSource& source) {
         }
     }
     return road;
+}
+
+std::vector<StrayPin> strayPins(const RoadSource& source) {
+    const Road spline = sampleKnots(source.knots);
+    std::vector<StrayPin> strays;
+    for (const Pin& pin : source.pins) {
+        for (int axis : {0, 1, 2}) {
+            if (!pin.coordinates[axis]) continue;
+            const double off = *pin.coordinates[axis] - spline[pin.point][pin.lane][axis];
+            if (std::abs(off) > kPinReach) strays.push_back({pin.point, pin.lane, axis, off});
+        }
+    }
+    return strays;
 }
 
 RoadSource readSource(const std::filesystem::path& file) {

@@ -43,6 +43,19 @@ Road sampleKnots(const Road& knots);
 /// The road as the game holds it: each coordinate a float of seven significant digits, or its pin.
 Road buildTable(const RoadSource& source);
 
+/// A pinned coordinate further than this from the spline stands out of its lane as a bump or a step.
+inline constexpr double kPinReach = 0.02;
+
+struct StrayPin {
+    int point = 0;
+    int lane = 0;
+    int axis = 0;
+    double off = 0;  ///< The pin less the spline.
+};
+
+/// The pinned coordinates that lie further than `kPinReach` from the spline through the knots.
+std::vector<StrayPin> strayPins(const RoadSource& source);
+
 /// Both throw std::runtime_error, naming the file and what is wrong with it.
 RoadSource readSource(const std::filesystem::path& file);
 void writeSource(const std::filesystem::path& file, const RoadSource& source);

@@ -131,6 +131,12 @@ TEST_P(RoadTable, IsTheCourseThatWasDesigned) {
         EXPECT_GE(review.shareMet(), kLeastShareMet) << review.details();
     }
     EXPECT_TRUE(review.flaws.empty()) << review.details();
+    // A pin that the spline passes at a distance would stand out of its lane.
+    const auto source = maps::readSource(FOURLANE_SOURCE_DIR "/maps/knots/" + maps::mapName(number) + ".txt");
+    for (const maps::StrayPin& pin : maps::strayPins(source)) {
+        ADD_FAILURE() << "lane " << pin.lane << ", point " << pin.point << ", axis " << pin.axis << ": "
+                      << pin.off << " off the spline";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RoadTable, testing::Range(1, Mapdata::kMapCount + 1),

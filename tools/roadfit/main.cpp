@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 using namespace roadfit;
 
 constexpr int kMapCount = 30;
-/// A pin further than this from the spline would be a bump in its lane.
-constexpr double kPinReach = 0.02;
 
 struct Options {
     std::vector<int> numbers;
@@ -29,15 +27,9 @@ struct Options {
 };
 
 void reportStrayPins(const maps::RoadSource& source) {
-    const maps::Road spline = maps::sampleKnots(source.knots);
-    for (const maps::Pin& pin : source.pins) {
-        for (int axis : {0, 1, 2}) {
-            if (!pin.coordinates[axis]) continue;
-            const double off = *pin.coordinates[axis] - spline[pin.point][pin.lane][axis];
-            if (std::abs(off) < kPinReach) continue;
-            fmt::print("  PIN     point {} lane {}: {} is {:.3f} off the spline\n", pin.point, pin.lane,
-                       "xyz"[axis], off);
-        }
+    for (const maps::StrayPin& pin : maps::strayPins(source)) {
+        fmt::print("  PIN     point {} lane {}: {} is {:.3f} off the spline\n", pin.point, pin.lane,
+                   "xyz"[pin.axis], pin.off);
     }
 }
 
