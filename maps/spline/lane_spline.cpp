@@ -16,4 +16,17 @@ std::array<KnotShare, 4> blendOf(int point, int knotCount) {
              {std::min(span + 2, last), u * u * (u - 1) / 2}}};
 }
 
+std::vector<KnotShare> sharesOf(int point, const KnotLayout& layout) {
+    std::vector<KnotShare> shares;
+    for (const KnotShare share : blendOf(point, layout.knotCount)) shares.push_back(share);
+    constexpr double kSpacing = kDetailReach / 2.0;
+    for (int d = 0; d < std::ssize(layout.details); ++d) {
+        const double t = std::abs(point - layout.details[d]) / kSpacing;
+        if (t >= 2) continue;
+        const double weight = t < 1 ? (4 - 6 * t * t + 3 * t * t * t) / 4 : (2 - t) * (2 - t) * (2 - t) / 4;
+        shares.push_back({layout.knotCount + d, weight});
+    }
+    return shares;
+}
+
 }  // namespace maps

@@ -18,14 +18,14 @@ bool readKnot(std::istream& line, CrossSection& knot) {
 }
 
 /// Pins follow the knots, which settle how many points there are.
-bool readPin(std::istream& line, int knotCount, Pin& pin) {
+bool readPin(std::istream& line, int pointCount, Pin& pin) {
     line >> pin.point >> pin.lane;
     for (auto& coordinate : pin.coordinates) {
         std::string word;
         line >> word;
         if (word != kFree && !(std::istringstream(word) >> coordinate.emplace())) return false;
     }
-    return pin.lane >= 0 && pin.lane < kLaneCount && pin.point >= 0 && pin.point < pointCountFor(knotCount);
+    return pin.lane >= 0 && pin.lane < kLaneCount && pin.point >= 0 && pin.point < pointCount;
 }
 
 }  // namespace
@@ -34,11 +34,10 @@ std::string mapName(int number) {
     return fmt::format("map{:02}", number);
 }
 
-Road sampleKnots(const Road& knots) {
-    const int knotCount = static_cast<int>(knots.size());
-    Road road(pointCountFor(knotCount), CrossSection{});
+Road sampleKnots(const Road& knots, const KnotLayout& layout) {
+    Road road(layout.pointCount(), CrossSection{});
     for (int point = 0; point < std::ssize(road); ++point) {
-        for (const auto [knot, weight] : blendOf(point, knotCount)) {
+        for (const auto [knot, weight] : sharesOf(point, layout)) {
             for (int lane = 0; lane < kLaneCount; ++lane) {
                 for (int axis : {0, 1, 2}) road[point][lane][axis] += weight * knots[knot][lane][axis];
             }
@@ -48,7 +47,7 @@ Road sampleKnots(const Road& knots) {
 }
 
 Road buildTable(const RoadSource& source) {
-    Road road = sampleKnots(source.knots);
+    Road road = sampleKnots(source.knots, source.layout());
     for (CrossSection& section : road) {
         for (Point& point : section) {
             for (double& coordinate : point) coordinate = std::stof(fmt::format("{:.7g}", coordinate));
@@ -63,7 +62,7 @@ Road buildTable(const RoadSource& source) {
 }
 
 std::vector<StrayPin> strayPins(const RoadSource& source) {
-    const Road spline = sampleKnots(source.knots);
+    const Road spline = sampleKnots(source.knots, source.layout());
     std::vector<StrayPin> strays;
     for (const Pin& pin : source.pins) {
         for (int axis : {0, 1, 2}) {
@@ -83,13 +82,22 @@ RoadSource readSource(const std::filesystem::path& file) {
         std::istringstream line(text);
         std::string keyword;
         if (!(line >> keyword) || keyword.starts_with('#')) continue;
-        const int knotCount = static_cast<int>(source.knots.size());
-        const bool understood =
-            keyword == "knot" ? readKnot(line, source.knots.emplace_back())
-                              : keyword == "pin" && readPin(line, knotCount, source.pins.emplace_back());
+        bool understood = false;
+        if (keyword == "knot") {
+            understood =
+                source.details.empty() && source.pins.empty() && readKnot(line, source.knots.emplace_back());
+        } else if (keyword == "detail") {
+            int centre = -1;
+            understood = source.pins.empty() && source.knots.size() >= 2 && line >> centre && centre >= 0 &&
+                         centre < source.layout().pointCount() && readKnot(line, source.knots.emplace_back());
+            source.details.push_back(centre);
+        } else if (keyword == "pin") {
+            understood = readPin(line, source.layout().pointCount(), source.pins.emplace_back());
+        }
         if (!understood) throw std::runtime_error(fmt::format("{}:{}: bad line", file.string(), number));
     }
-    if (source.knots.size() < 2) throw std::runtime_error(file.string() + ": no knots to read");
+    if (source.knots.size() - source.details.size() < 2)
+        throw std::runtime_error(file.string() + ": no knots to read");
     return source;
 }
 
@@ -105,9 +113,10 @@ Road asWritten(Road knots) {
 void writeSource(const std::filesystem::path& file, const RoadSource& source) {
     std::ofstream out(file);
     out << "# x y z of lanes 0, 1, 2 and 3\n";
-    for (const CrossSection& knot : source.knots) {
-        out << "knot";
-        for (const Point& point : knot) {
+    const int knotCount = source.layout().knotCount;
+    for (int k = 0; k < std::ssize(source.knots); ++k) {
+        out << (k < knotCount ? "knot" : fmt::format("detail {:3}", source.details[k - knotCount]));
+        for (const Point& point : source.knots[k]) {
             out << fmt::format("  {:9.{}f}", fmt::join(point, " "), kKnotDecimals);
         }
         out << '\n';

@@ -30,15 +30,19 @@ inline constexpr int kKnotDecimals = 4;
 Road asWritten(Road knots);
 
 struct RoadSource {
+    /// The knots, and after them the offset that each detail adds at its centre.
     Road knots;
     std::vector<Pin> pins;
+    std::vector<int> details;  ///< As in `KnotLayout`.
+
+    KnotLayout layout() const { return {static_cast<int>(knots.size() - details.size()), details}; }
 };
 
 /// "map07" for 7.
 std::string mapName(int number);
 
-/// The spline through `knots`, at full precision.
-Road sampleKnots(const Road& knots);
+/// The spline through `knots`, and its details, at full precision.
+Road sampleKnots(const Road& knots, const KnotLayout& layout);
 
 /// The road as the game holds it: each coordinate a float of seven significant digits, or its pin.
 Road buildTable(const RoadSource& source);

@@ -148,7 +148,7 @@ TEST(Fit, MeetsADesignAndLetsAContradictoryFigureGo) {
     ASSERT_EQ(review.misses.size(), 1) << review.details();
     EXPECT_THAT(review.misses[0].text, HasSubstr("y=60"));
     EXPECT_TRUE(review.flaws.empty()) << review.details();
-    EXPECT_NEAR(maps::sampleKnots(knots)[0][3][0], 4.5, 0.001);
+    EXPECT_NEAR(maps::sampleKnots(knots, {static_cast<int>(knots.size())})[0][3][0], 4.5, 0.001);
 }
 
 TEST(Fit, TightensARoadToAPinnedExtremeAndKeepsItTheExtreme) {

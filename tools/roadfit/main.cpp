@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <set>
 
 #include "tools/roadfit/figures/review.h"
 #include "tools/roadfit/fit/fit.h"
@@ -33,17 +34,42 @@ void reportStrayPins(const maps::RoadSource& source) {
     }
 }
 
-enum class Refit { None, Afresh, Tighten };
+/// Details, flat to begin with, around each point where the road misses a figure.
+void addDetails(const Design& design, maps::RoadSource& source) {
+    const Review review = reviewRoad(design, maps::buildTable(source));
+    std::set<int> centres(source.details.begin(), source.details.end());
+    const std::set<int> had = centres;
+    for (const Flaw& miss : review.misses) {
+        for (int centre = miss.point - 2 * maps::kDetailReach; centre <= miss.point + 2 * maps::kDetailReach;
+             centre += maps::kDetailReach / 2) {
+            const int spacing = maps::kDetailReach / 2;
+            const int placed = std::clamp(centre / spacing * spacing, 0, design.pointCount - 1);
+            centres.insert(placed);
+        }
+    }
+    for (int centre : centres) {
+        if (had.contains(centre)) continue;
+        source.details.push_back(centre);
+        source.knots.push_back({});
+    }
+}
+
+enum class Refit { None, Afresh, Tighten, Detail };
 
 void study(const Options& options, int number, Refit refit) {
     const Design design = readDesign(options.fileOf("figures", number));
     const fs::path file = options.fileOf("knots", number);
     if (refit != Refit::None) {
-        const maps::Road knots = maps::readSource(file).knots;
-        maps::writeSource(file, {design.drawnByHand       ? knots
-                                 : refit == Refit::Afresh ? fitKnots(design)
-                                                          : tightenKnots(design, knots),
-                                 design.pins});
+        maps::RoadSource source = maps::readSource(file);
+        if (design.drawnByHand) {
+            // Its knots stay as drawn; only its pins are renewed.
+        } else if (refit == Refit::Afresh) {
+            source = {fitKnots(design)};
+        } else {
+            if (refit == Refit::Detail) addDetails(design, source);
+            source.knots = tightenKnots(design, source.knots, source.details);
+        }
+        maps::writeSource(file, {source.knots, design.pins, source.details});
     }
 
     const maps::RoadSource source = maps::readSource(file);
@@ -80,8 +106,10 @@ int main(int argc, char** argv) try {
     CLI::App* fit = app.add_subcommand("fit", "Fit maps, write their knots and report on them");
     CLI::App* tighten =
         app.add_subcommand("tighten", "Fit maps again from their knots as they stand, write and report");
+    CLI::App* detail = app.add_subcommand(
+        "detail", "Add details to maps where they miss figures, then tighten them, write and report");
     CLI::App* check = app.add_subcommand("check", "Report on maps as they stand");
-    for (CLI::App* command : {fit, tighten, check}) {
+    for (CLI::App* command : {fit, tighten, detail, check}) {
         command->add_option("numbers", options.numbers, "The maps")
             ->required()
             ->check(CLI::Range(1, kMapCount));
@@ -92,7 +120,10 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (sheet->parsed()) drawAll(options);
-    const Refit refit = fit->parsed() ? Refit::Afresh : tighten->parsed() ? Refit::Tighten : Refit::None;
+    const Refit refit = fit->parsed()       ? Refit::Afresh
+                        : tighten->parsed() ? Refit::Tighten
+                        : detail->parsed()  ? Refit::Detail
+                                            : Refit::None;
     for (int number : options.numbers) study(options, number, refit);
     return 0;
 } catch (const std::exception& error) {

@@ -34,12 +34,12 @@ constexpr double kMostDamping = 1e13;
 /// The normal equations of the residuals, in the coordinates of the knots. Only the lower triangle is kept.
 class NormalEquations {
 public:
-    explicit NormalEquations(int knotCount)
-        : matrix_(Eigen::MatrixXd::Zero(knotCount * kSectionSize, knotCount * kSectionSize)),
+    explicit NormalEquations(const maps::KnotLayout& layout)
+        : matrix_(Eigen::MatrixXd::Zero(layout.variableCount() * kSectionSize,
+                                        layout.variableCount() * kSectionSize)),
           gradient_(Eigen::VectorXd::Zero(matrix_.rows())),
           row_(gradient_) {
-        for (int i = 0; i < maps::pointCountFor(knotCount); ++i)
-            blends_.push_back(maps::blendOf(i, knotCount));
+        for (int i = 0; i < layout.pointCount(); ++i) blends_.push_back(maps::sharesOf(i, layout));
     }
 
     void add(Real residual, double weight) {
@@ -78,7 +78,7 @@ private:
     Eigen::MatrixXd matrix_;
     Eigen::VectorXd gradient_;
     Eigen::VectorXd row_;  ///< All zero between calls.
-    std::vector<std::array<maps::KnotShare, 4>> blends_;
+    std::vector<std::vector<maps::KnotShare>> blends_;
 };
 
 maps::Road moved(maps::Road knots, const Eigen::VectorXd& step) {
@@ -94,7 +94,7 @@ void descend(const Objective& objective, maps::Road& knots) {
     double damping = kFirstDamping;
     int slightSteps = 0;
     for (int i = 0; i < kMostSteps && slightSteps < 2; ++i) {
-        NormalEquations equations(static_cast<int>(knots.size()));
+        NormalEquations equations(objective.layout);
         const double cost =
             objective.cost(knots, [&](Real residual, double weight) { equations.add(residual, weight); });
         for (;; damping *= 6) {
@@ -113,7 +113,7 @@ void descend(const Objective& objective, maps::Road& knots) {
 
 /// False if no figure is missed.
 bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
-    const maps::Road road = maps::buildTable({knots, objective.design.pins});
+    const maps::Road road = maps::buildTable({knots, objective.design.pins, objective.layout.details});
     bool any = false;
     for (size_t f = 0; f < objective.emphasis.size(); ++f) {
         const Figure& figure = objective.design.figures[f];
@@ -127,7 +127,7 @@ bool emphasiseMisses(Objective& objective, const maps::Road& knots) {
 /// Aims each figure still missed beyond its bound by as much as it misses it, never further than its slack.
 /// False if no figure is missed.
 bool aimPastMisses(Objective& objective, const maps::Road& knots) {
-    const maps::Road road = maps::buildTable({knots, objective.design.pins});
+    const maps::Road road = maps::buildTable({knots, objective.design.pins, objective.layout.details});
     const Course course(road, objective.design.centre);
     bool any = false;
     for (size_t f = 0; f < objective.aims.size(); ++f) {
@@ -157,15 +157,15 @@ maps::Road fitKnots(const Design& design) {
     return knots;
 }
 
-maps::Road tightenKnots(const Design& design, maps::Road knots) {
-    Objective objective{design};
+maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details) {
+    Objective objective{design, {static_cast<int>(knots.size() - details.size()), details}};
     objective.outlier = kTightOutlier;
     objective.looseness = kTightLooseness;
     objective.band = kTightBand;
     // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
     // slack.
     const auto score = [&](const maps::Road& candidate) {
-        const Review review = reviewRoad(design, maps::buildTable({candidate, design.pins}));
+        const Review review = reviewRoad(design, maps::buildTable({candidate, design.pins, details}));
         return std::tuple(review.flaws.size(), review.misses.size(), review.slackMisses);
     };
     maps::Road best = knots;

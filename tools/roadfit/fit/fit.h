@@ -9,6 +9,7 @@ namespace roadfit {
 maps::Road fitKnots(const Design& design);
 
 /// Fits again from knots whose road is already in the shape of the design, to meet its figures more closely.
-maps::Road tightenKnots(const Design& design, maps::Road knots);
+/// `details` are the centres of the details that follow the knots in `knots`.
+maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details = {});
 
 }  // namespace roadfit

@@ -148,7 +148,7 @@ std::vector<bool> pinnedCoordinates(const Design& design) {
 
 double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const {
     const bool traced = static_cast<bool>(sink);
-    const maps::Road spline = maps::sampleKnots(knots);
+    const maps::Road spline = maps::sampleKnots(knots, layout);
     // The table rounds to seven digits, which would make the cost of a small step jump; the pins are what
     // differ from the spline by more than that.
     maps::Road table = spline;

@@ -15,6 +15,7 @@ using ResidualSink = std::function<void(Real residual, double weight)>;
 
 struct Objective {
     const Design& design;
+    maps::KnotLayout layout{maps::knotCountFor(design.pointCount)};
     /// The coordinates that the pins hold, numbered by coordinateIndex.
     std::vector<bool> pinned = pinnedCoordinates(design);
     /// Widens the spread of all pins and figures, while the road is still far from them.
