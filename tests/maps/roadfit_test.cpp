@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "tools/roadfit/figures/review.h"
@@ -184,6 +186,49 @@ TEST(Fit, TightensARoadToAnExtremeQuotedOnlyByWhereItLies) {
 
     const maps::Road tightened = tightenKnots(later, knots);
     EXPECT_EQ(reviewRoad(later, maps::buildTable({tightened, later.pins})).details(), "");
+}
+
+TEST(Fit, LaysDetailsWhereTheKnotsCannotBendTheRoadSoSoon) {
+    // A hump 0.3 high that leaves the level four points either side: a knot every 15 points cannot make it.
+    const Design design = designOf(R"(
+        0      pin.0=-4.5,0,20 pin.3=4.5,0,20 heading=0
+        0-90   length=320 heading~-1..1 width=9.0
+        34-41,49-56  y~-0.05..0.05
+        45           y=0.30)");
+    maps::RoadSource source{tightenKnots(design, fitKnots(design)), design.pins};
+    ASSERT_NE(reviewRoad(design, maps::buildTable(source)).misses.size(), 0);
+
+    addDetails(design, source);
+    ASSERT_GT(source.details.size(), 0);
+    EXPECT_EQ(maps::buildTable(source), maps::buildTable({source.knots, source.pins, source.details}))
+        << "a detail starts flat";
+    source.knots = tightenKnots(design, source.knots, source.details);
+    const Review review = reviewRoad(design, maps::buildTable(source));
+    EXPECT_EQ(review.details(), "");
+}
+
+TEST(Source, KeepsItsDetailsAsWrittenAndRefusesOnesOffTheRoad) {
+    const auto file = std::filesystem::temp_directory_path() / "roadfit_test_source.txt";
+    maps::Road knots(7);
+    for (int k = 0; k < 7; ++k) {
+        for (int lane = 0; lane < maps::kLaneCount; ++lane) knots[k][lane] = {3.0 * lane, 0, 15.0 * k};
+    }
+    knots.push_back({maps::Point{0, 1, 0}});
+    const maps::RoadSource source{knots, {}, {45}};
+    maps::writeSource(file, source);
+    const maps::RoadSource read = maps::readSource(file);
+    EXPECT_EQ(read.details, std::vector{45});
+    const maps::Road road = maps::buildTable(read);
+    ASSERT_EQ(road.size(), 91);
+    // The detail lifts lane 0 by its whole height at its centre, and nowhere beyond its reach.
+    EXPECT_NEAR(road[45][0][1], 1, 1e-6);
+    EXPECT_EQ(road[45][1][1], 0);
+    EXPECT_GT(road[45 + maps::kDetailReach - 1][0][1], 0);
+    EXPECT_EQ(road[45 + maps::kDetailReach][0][1], 0);
+
+    std::ofstream(file, std::ios::app) << "detail 91 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    EXPECT_THROW(maps::readSource(file), std::runtime_error);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

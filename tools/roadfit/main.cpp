@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <set>
 
 #include "tools/roadfit/figures/review.h"
 #include "tools/roadfit/fit/fit.h"
@@ -31,26 +30,6 @@ void reportStrayPins(const maps::RoadSource& source) {
     for (const maps::StrayPin& pin : maps::strayPins(source)) {
         fmt::print("  PIN     point {} lane {}: {} is {:.3f} off the spline\n", pin.point, pin.lane,
                    "xyz"[pin.axis], pin.off);
-    }
-}
-
-/// Details, flat to begin with, around each point where the road misses a figure.
-void addDetails(const Design& design, maps::RoadSource& source) {
-    const Review review = reviewRoad(design, maps::buildTable(source));
-    std::set<int> centres(source.details.begin(), source.details.end());
-    const std::set<int> had = centres;
-    for (const Flaw& miss : review.misses) {
-        for (int centre = miss.point - 2 * maps::kDetailReach; centre <= miss.point + 2 * maps::kDetailReach;
-             centre += maps::kDetailReach / 2) {
-            const int spacing = maps::kDetailReach / 2;
-            const int placed = std::clamp(centre / spacing * spacing, 0, design.pointCount - 1);
-            centres.insert(placed);
-        }
-    }
-    for (int centre : centres) {
-        if (had.contains(centre)) continue;
-        source.details.push_back(centre);
-        source.knots.push_back({});
     }
 }
 

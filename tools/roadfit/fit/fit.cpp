@@ -2,6 +2,7 @@
 
 #include <Eigen/Cholesky>
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "tools/roadfit/figures/readings.h"
@@ -181,6 +182,25 @@ maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vecto
         }
     }
     return best;
+}
+
+void addDetails(const Design& design, maps::RoadSource& source) {
+    const Review review = reviewRoad(design, maps::buildTable(source));
+    std::set<int> centres(source.details.begin(), source.details.end());
+    const std::set<int> had = centres;
+    for (const Flaw& miss : review.misses) {
+        for (int centre = miss.point - 2 * maps::kDetailReach; centre <= miss.point + 2 * maps::kDetailReach;
+             centre += maps::kDetailReach / 2) {
+            const int spacing = maps::kDetailReach / 2;
+            const int placed = std::clamp(centre / spacing * spacing, 0, design.pointCount - 1);
+            centres.insert(placed);
+        }
+    }
+    for (int centre : centres) {
+        if (had.contains(centre)) continue;
+        source.details.push_back(centre);
+        source.knots.push_back({});
+    }
 }
 
 }  // namespace roadfit
