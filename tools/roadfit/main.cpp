@@ -33,6 +33,10 @@ void reportStrayPins(const maps::RoadSource& source) {
     }
 }
 
+/// Laying details, the road is held this near where it stands: a fit that found it by other means would
+/// otherwise first move it toward what the fit itself prefers, and lose figures that it meets.
+constexpr double kDetailHolding = 0.1;
+
 enum class Refit { None, Afresh, Tighten, Detail };
 
 void study(const Options& options, int number, Refit refit) {
@@ -46,7 +50,8 @@ void study(const Options& options, int number, Refit refit) {
             source = {fitKnots(design)};
         } else {
             if (refit == Refit::Detail) addDetails(design, source);
-            source.knots = tightenKnots(design, source.knots, source.details);
+            source.knots = tightenKnots(design, source.knots, source.details,
+                                        refit == Refit::Detail ? kDetailHolding : 0);
         }
         maps::writeSource(file, {source.knots, design.pins, source.details});
     }

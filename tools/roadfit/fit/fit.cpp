@@ -158,11 +158,16 @@ maps::Road fitKnots(const Design& design) {
     return knots;
 }
 
-maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details) {
+maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details,
+                        double holding) {
     Objective objective{design, {static_cast<int>(knots.size() - details.size()), details}};
     objective.outlier = kTightOutlier;
     objective.looseness = kTightLooseness;
     objective.band = kTightBand;
+    if (holding > 0) {
+        objective.anchor = maps::sampleKnots(knots, objective.layout);
+        objective.anchorSpread = holding;
+    }
     // The best road so far: fewest flaws, then fewest figures missed to their rounding, then within the
     // slack.
     const auto score = [&](const maps::Road& candidate) {

@@ -12,7 +12,9 @@ maps::Road fitKnots(const Design& design);
 /// Adds details, flat to begin with, around each point where the road of `source` misses a figure.
 void addDetails(const Design& design, maps::RoadSource& source);
 
-/// `details` are the centres of the details that follow the knots in `knots`.
-maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details = {});
+/// `details` are the centres of the details that follow the knots in `knots`. If `holding` is more than 0,
+/// the road is held within about that distance of where it stands, so that little but the details moves.
+maps::Road tightenKnots(const Design& design, maps::Road knots, const std::vector<int>& details = {},
+                        double holding = 0);
 
 }  // namespace roadfit

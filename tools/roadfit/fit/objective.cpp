@@ -171,6 +171,18 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
                       (pinFirmness / (kPinSpread * looseness * looseness)));
         }
     }
+    if (!anchor.empty()) {
+        const Course free = Course(spline, design.centre).traced(traced);
+        for (int i = 0; i <= course.lastPoint(); ++i) {
+            for (int lane = 0; lane < maps::kLaneCount; ++lane) {
+                const Vec point = free.point(lane, i);
+                const Real coordinates[] = {point.x, point.y, point.z};
+                for (int axis : {0, 1, 2})
+                    tally.add((coordinates[axis] - anchor[i][lane][axis]) / anchorSpread);
+            }
+            tape::clear();
+        }
+    }
     for (size_t f = 0; f < design.figures.size(); ++f) {
         const Figure& figure = design.figures[f];
         const double spread = looseness * (figure.hint ? kHintSpread : 1);
