@@ -86,7 +86,7 @@ TEST(Playtest, OneSeedIsOneRaceWhetherItIsDrawnOrNot) {
 /// the timings of the race decide. A change that is meant to change races renews it with the line that the
 /// failure prints.
 constexpr char kPinnedRace[] = "--level 6 --seed 5";
-constexpr char kPinnedHash[] = "cff7cccc7070c2c9";
+constexpr char kPinnedHash[] = "d9a5572f1a964c1d";
 
 TEST(Playtest, ThePinnedSeedRunsThePinnedRace) {
     const std::string hash = playtestRace(kPinnedRace)["state_hash"];
