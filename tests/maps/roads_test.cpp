@@ -33,7 +33,7 @@ constexpr Expected kExpected[Mapdata::kMapCount] = {
 constexpr double kLeastShareMet = 0.98;
 /// ...or, if it has not yet been fitted that closely, this share within the slack that maps/README.md allows.
 constexpr double kLeastShareWithSlack = 0.95;
-constexpr std::array kMetOnlyWithSlack = {8, 10};
+constexpr std::array kMetOnlyWithSlack = {10};
 
 testing::AssertionResult within(double value, double low, double high) {
     if (low <= value && value <= high) return testing::AssertionSuccess();
