@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <glm/geometric.hpp>
 
@@ -29,11 +28,8 @@ constexpr Expected kExpected[Mapdata::kMapCount] = {
     {811, 3184, 3222}, {811, 3431, 3473}, {711, 3450, 3488}, {691, 3498, 3503}, {681, 3232, 3330},
 };
 
-/// A road meets this share of its figures held to the rounding of their numbers as written...
+/// A road meets this share of its figures held to the rounding of their numbers as written.
 constexpr double kLeastShareMet = 0.98;
-/// ...or, if it has not yet been fitted that closely, this share within the slack that maps/README.md allows.
-constexpr double kLeastShareWithSlack = 0.95;
-constexpr std::array kMetOnlyWithSlack = {10};
 
 testing::AssertionResult within(double value, double low, double high) {
     if (low <= value && value <= high) return testing::AssertionSuccess();
@@ -126,10 +122,7 @@ TEST_P(RoadTable, IsTheCourseThatWasDesigned) {
         }
     }
     const roadfit::Review review = roadfit::reviewRoad(design, road());
-    EXPECT_GE(review.shareMetWithSlack(), kLeastShareWithSlack) << review.details();
-    if (std::ranges::find(kMetOnlyWithSlack, number) == kMetOnlyWithSlack.end()) {
-        EXPECT_GE(review.shareMet(), kLeastShareMet) << review.details();
-    }
+    EXPECT_GE(review.shareMet(), kLeastShareMet) << review.details();
     EXPECT_TRUE(review.flaws.empty()) << review.details();
     // A pin that the spline passes at a distance would stand out of its lane.
     const auto source = maps::readSource(FOURLANE_SOURCE_DIR "/maps/knots/" + maps::mapName(number) + ".txt");

@@ -20,6 +20,9 @@ struct Options {
     fs::path folder = FOURLANE_MAPS_DIR;
     fs::path pictures;
     fs::path sheet;
+    /// Laying details, the road is held this near where it stands: a fit that found it by other means would
+    /// otherwise first move it toward what the fit itself prefers, and lose figures that it meets.
+    double holding = 0.1;
 
     fs::path fileOf(const char* kind, int number) const {
         return folder / kind / (maps::mapName(number) + ".txt");
@@ -32,10 +35,6 @@ void reportStrayPins(const maps::RoadSource& source) {
                    "xyz"[pin.axis], pin.off);
     }
 }
-
-/// Laying details, the road is held this near where it stands: a fit that found it by other means would
-/// otherwise first move it toward what the fit itself prefers, and lose figures that it meets.
-constexpr double kDetailHolding = 0.1;
 
 enum class Refit { None, Afresh, Tighten, Detail };
 
@@ -51,7 +50,7 @@ void study(const Options& options, int number, Refit refit) {
         } else {
             if (refit == Refit::Detail) addDetails(design, source);
             source.knots = tightenKnots(design, source.knots, source.details,
-                                        refit == Refit::Detail ? kDetailHolding : 0);
+                                        refit == Refit::Detail ? options.holding : 0);
         }
         maps::writeSource(file, {source.knots, design.pins, source.details});
     }
@@ -92,6 +91,8 @@ int main(int argc, char** argv) try {
         app.add_subcommand("tighten", "Fit maps again from their knots as they stand, write and report");
     CLI::App* detail = app.add_subcommand(
         "detail", "Add details to maps where they miss figures, then tighten them, write and report");
+    detail->add_option("--holding", options.holding, "How near where it stands the road is held")
+        ->check(CLI::PositiveNumber);
     CLI::App* check = app.add_subcommand("check", "Report on maps as they stand");
     for (CLI::App* command : {fit, tighten, detail, check}) {
         command->add_option("numbers", options.numbers, "The maps")
