@@ -91,8 +91,10 @@ int main(int argc, char** argv) try {
         app.add_subcommand("tighten", "Fit maps again from their knots as they stand, write and report");
     CLI::App* detail = app.add_subcommand(
         "detail", "Add details to maps where they miss figures, then tighten them, write and report");
-    detail->add_option("--holding", options.holding, "How near where it stands the road is held")
-        ->check(CLI::PositiveNumber);
+    detail
+        ->add_option("--holding", options.holding,
+                     "How near where it stands the road is held; 0 holds it not at all")
+        ->check(CLI::NonNegativeNumber);
     CLI::App* check = app.add_subcommand("check", "Report on maps as they stand");
     for (CLI::App* command : {fit, tighten, detail, check}) {
         command->add_option("numbers", options.numbers, "The maps")
