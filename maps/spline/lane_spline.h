@@ -39,6 +39,7 @@ struct KnotLayout {
     int variableCount() const { return knotCount + static_cast<int>(details.size()); }
 };
 
+/// The knots, and the details, that make up a point.
 std::vector<KnotShare> sharesOf(int point, const KnotLayout& layout);
 
 }  // namespace maps

@@ -30,12 +30,12 @@ struct Objective {
     /// is aimed beyond and comes to rest on its bound.
     std::vector<double> aims = std::vector<double>(design.figures.size(), 0);
 
-    /// The total cost of the road through `knots`, whose residuals go to `sink` if there is one. The pins
-    /// hold the spline; everything else is measured on the road as the game will hold it, pins and all.
     /// If not empty, the road that the spline is held near, each coordinate within `anchorSpread`.
     maps::Road anchor;
     double anchorSpread = 1;
 
+    /// The total cost of the road through `knots`, whose residuals go to `sink` if there is one. The pins
+    /// hold the spline; everything else is measured on the road as the game will hold it, pins and all.
     double cost(const maps::Road& knots, const ResidualSink& sink = {}) const;
 };
 
