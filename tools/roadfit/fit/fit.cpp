@@ -193,12 +193,12 @@ void addDetails(const Design& design, maps::RoadSource& source) {
     const Review review = reviewRoad(design, maps::buildTable(source));
     std::set<int> centres(source.details.begin(), source.details.end());
     const std::set<int> had = centres;
+    // On points a multiple of this apart, so that details laid for neighbouring misses coincide.
+    constexpr int kSpacing = maps::kDetailReach / 2;
     for (const Flaw& miss : review.misses) {
         for (int centre = miss.point - 2 * maps::kDetailReach; centre <= miss.point + 2 * maps::kDetailReach;
-             centre += maps::kDetailReach / 2) {
-            const int spacing = maps::kDetailReach / 2;
-            const int placed = std::clamp(centre / spacing * spacing, 0, design.pointCount - 1);
-            centres.insert(placed);
+             centre += kSpacing) {
+            centres.insert(std::clamp(centre / kSpacing * kSpacing, 0, design.pointCount - 1));
         }
     }
     for (int centre : centres) {

@@ -160,10 +160,12 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
     // Both number their coordinates alike, so that a residual on either reaches the same knots.
     const Course course = Course(table, design.centre).traced(traced).holding(pinned);
     Tally tally(sink, outlier);
+    // The pins and the anchor hold the spline itself, as the table would hide a pinned coordinate's pull.
+    const Course free = Course(spline, design.centre).traced(traced);
     // The pins hold as firmly as the figure most insisted on, so that no figure pulls a pin off its lane.
     const double pinFirmness = std::sqrt(std::ranges::max(emphasis, {}, [](double e) { return e; }));
     for (const maps::Pin& pin : design.pins) {
-        const Vec point = Course(spline, design.centre).traced(traced).point(pin.lane, pin.point);
+        const Vec point = free.point(pin.lane, pin.point);
         const Real coordinates[] = {point.x, point.y, point.z};
         for (int axis : {0, 1, 2}) {
             if (!pin.coordinates[axis]) continue;
@@ -172,7 +174,6 @@ double Objective::cost(const maps::Road& knots, const ResidualSink& sink) const 
         }
     }
     if (!anchor.empty()) {
-        const Course free = Course(spline, design.centre).traced(traced);
         for (int i = 0; i <= course.lastPoint(); ++i) {
             for (int lane = 0; lane < maps::kLaneCount; ++lane) {
                 const Vec point = free.point(lane, i);
