@@ -59,6 +59,65 @@ TEST_F(Drawing, BlendsFromBackToFrontWithTheTintClamped) {
     EXPECT_THAT(middle(), Shows(Color(0.5f, 0.25f, 0.5f, 1)));
 }
 
+/// Of radius 1, lit along its corners' directions, in a colour for each corner.
+Ref<Mesh> gem() {
+    std::vector<Vertex> corners;
+    for (const Vec3& axis : {kRight, kUp, kForward}) {
+        for (const float side : {1.0f, -1.0f})
+            corners.emplace_back(axis * side, axis * side, Vec2(0), Color(axis, 1));
+    }
+    std::vector<std::uint32_t> faces;
+    for (const std::uint32_t x : {0u, 1u}) {
+        for (const std::uint32_t y : {2u, 3u}) {
+            for (const std::uint32_t z : {4u, 5u}) {
+                const bool outward = ((x == 0) == (y == 2)) == (z == 4);
+                faces.insert(faces.end(), {x, outward ? y : z, outward ? z : y});
+            }
+        }
+    }
+    return share(Mesh(std::move(corners), std::move(faces)));
+}
+
+TEST_F(Drawing, DrawsSmallMeshesOfOneMaterialTogetherAsTheyLookApart) {
+    // Turned, stretched, mirrored and tinted, in front of and behind see-through cards that overlap.
+    surface.resize({200, 200});
+    const Ref<Mesh> shape = gem();
+    const Ref<Material> lit = share(Material());
+    const Ref<Material> glass = share(flat(Color(1, 1, 1, 0.4f), Blend::Alpha));
+    std::vector<MeshRenderer*> shown;
+    for (int index = 0; index < 12; ++index) {
+        MeshRenderer& each =
+            show(*lit, {index % 4 * 1.2f - 1.8f, index / 4 * 1.2f - 1.2f, 4.0f + index % 3}, shape);
+        each.object().setRotation(euler({17.0f * index, 29.0f * index, 0}));
+        each.object().setLocalScale({index == 5 ? -0.6f : 0.6f, 0.4f + 0.05f * index, 0.6f});
+        each.tint = {1, 0.5f + index / 24.0f, 1 - index / 16.0f, 1};
+        shown.push_back(&each);
+    }
+    for (int index = 0; index < 3; ++index) {
+        MeshRenderer& card = show(*glass, {index * 0.6f - 0.6f, 0, 4.5f + index * 1.5f});
+        card.tint = {index == 0, index == 1, index == 2, 1};
+        shown.push_back(&card);
+    }
+    for (MeshRenderer* each : shown) each->material = each->mesh == shape ? lit : glass;
+    const Image together = shot();
+    EXPECT_EQ(renderer.statistics().drawCalls, 3u) << "the gems, the mirrored one, the cards";
+
+    // A copy of a material is a material of its own, and is drawn on its own.
+    for (MeshRenderer* each : shown) each->material = share(Material(*each->material));
+    const Image apart = shot();
+    EXPECT_EQ(renderer.statistics().drawCalls, shown.size());
+    int unlike = 0;
+    for (std::size_t pixel = 0; pixel < apart.pixels.size(); ++pixel) {
+        const glm::ivec4 gap = glm::abs(glm::ivec4(together.pixels[pixel]) - glm::ivec4(apart.pixels[pixel]));
+        unlike += std::max({gap.r, gap.g, gap.b, gap.a}) > 2;
+    }
+    // A corner moved here instead of by the driver can fall on the other side of a pixel's centre.
+    EXPECT_LE(unlike, 10);
+    EXPECT_GT(
+        std::ranges::count_if(apart.pixels, [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 60; }),
+        2000);
+}
+
 TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
     show(flat(kRed)).setEnabled(false);
     show(flat(kRed)).object().setLayer(3);
