@@ -14,10 +14,17 @@ engine::MeshRenderer& addLevels(engine::Template& object, engine::Ref<engine::Ma
     // Pixels to the unit. The player's car has about 60 on a screen that is 960 high.
     constexpr float kRaceBelow = 200;
     constexpr float kDistantBelow = 28;
+    // The distant build also has coarser levels, for a car that is further still. The race build has none:
+    // close up, the levels bite into its painted stripes.
+    const auto withLevels = [&](Detail detail) {
+        engine::Mesh mesh = *build(detail);
+        mesh.addCoarserLevels();
+        return engine::share(std::move(mesh));
+    };
     auto& renderer = object.add<engine::MeshRenderer>();
     renderer.material = std::move(material);
     renderer.mesh = build(Detail::Showroom);
-    renderer.coarser = {{kRaceBelow, build(Detail::Race)}, {kDistantBelow, build(Detail::Distant)}};
+    renderer.coarser = {{kRaceBelow, build(Detail::Race)}, {kDistantBelow, withLevels(Detail::Distant)}};
     return renderer;
 }
 
