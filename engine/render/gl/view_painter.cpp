@@ -298,8 +298,10 @@ void ViewPainter::Batch::moveIn(const Draw& draw, std::span<const std::uint32_t>
             Vec3 normal = normals * Vec3(vertex.normalAndGlow);
             const float length = glm::length(normal);
             if (length > 0) normal *= 127 / length;
-            vertex.normalAndGlow = glm::i8vec4(glm::i8vec3(glm::round(normal)), vertex.normalAndGlow.w);
-            if (tinted) vertex.color = Pixel(glm::round(Vec4(vertex.color) * tint));
+            // Rounded half away from nought, as the library's rounding does, at a fraction of its cost.
+            vertex.normalAndGlow =
+                glm::i8vec4(glm::i8vec3(normal + glm::sign(normal) * 0.5f), vertex.normalAndGlow.w);
+            if (tinted) vertex.color = Pixel(Vec4(vertex.color) * tint + 0.5f);
             vertices.push_back(vertex);
         }
         indices.push_back(slot.at);
