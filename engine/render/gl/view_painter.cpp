@@ -13,6 +13,9 @@ namespace {
 constexpr float kWorldDepthShare = 0.9f;  ///< Of the depth buffer's range; the backdrop has the rest.
 constexpr float kDepthBiasStep = 0.002f;  ///< Of the distance from the camera.
 constexpr float kForeground = 60;         ///< Units.
+/// Beyond the foreground, so that a software driver's threads shade what they were handed while this one sets
+/// up the rest. Each break also costs them some time, and closes the batches that are open.
+constexpr std::size_t kTrianglesBetweenBreaks = 2000;
 constexpr GLuint kAirBinding = 0;
 constexpr std::uint64_t kStop = ~std::uint64_t(0);
 
@@ -185,6 +188,7 @@ void ViewPainter::siftView(const View& view) {
     // Those of a view that failed are gone.
     for (Batch& batch : std::span(batches_).first(std::exchange(openBatches_, 0))) batch.clear();
     breakPending_ = software_;
+    std::size_t trianglesSinceBreak = 0;
     for (const Draw& draw : view.draws) {
         if (breakPending_ && draw.distance > kForeground) {
             closeBatches();
@@ -195,6 +199,12 @@ void ViewPainter::siftView(const View& view) {
         const auto indices = draw.mesh ? sieve_.sift(draw) : std::span<const std::uint32_t>();
         const std::size_t corners = draw.mesh ? indices.size() : draw.spriteVertexCount;
         if (corners == 0) continue;
+        trianglesSinceBreak += corners / 3;
+        if (software_ && !breakPending_ && trianglesSinceBreak > kTrianglesBetweenBreaks) {
+            closeBatches();
+            publish({.kind = Step::Kind::Break});
+            trianglesSinceBreak = 0;
+        }
         if (Batch* batch = batchFor(draw, corners)) {
             batch->add(draw, indices);
         } else {
