@@ -26,7 +26,8 @@ struct AudioClip : Asset {
     std::vector<std::int16_t> sound() const {
         if (!samples.empty() || !source_) return samples;
         AudioClip again;
-        source_(again);
+        Archive stored = source_();
+        again.describe(stored);
         return std::move(again.samples);
     }
 
