@@ -1,8 +1,8 @@
 #include "engine/assets/archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -15,7 +15,7 @@ void Archive::require(bool condition, std::string_view what) const {
 std::size_t Archive::length(std::size_t current, std::size_t entryBytes) {
     auto count = static_cast<std::uint32_t>(current);
     field(count);
-    require(!reading() || count <= input_.size() / entryBytes, "a list is longer than its data");
+    require(!reading() || count <= (input_.size() + unread_) / entryBytes, "a list is longer than its data");
     return count;
 }
 
@@ -23,8 +23,15 @@ void Archive::raw(void* data, std::size_t size) {
     if (size == 0) return;
     auto* bytes = static_cast<std::uint8_t*>(data);
     if (reading()) {
-        require(size <= input_.size(), "it is cut short");
-        std::memcpy(bytes, input_.data(), size);
+        require(size <= input_.size() + unread_, "it is cut short");
+        while (size > input_.size()) {
+            bytes = std::copy(input_.begin(), input_.end(), bytes);
+            size -= input_.size();
+            input_ = more_();
+            require(!input_.empty() && input_.size() <= unread_, "its pieces do not add up to its size");
+            unread_ -= input_.size();
+        }
+        std::copy_n(input_.begin(), size, bytes);
         input_ = input_.subspan(size);
     } else {
         output_->insert(output_->end(), bytes, bytes + size);

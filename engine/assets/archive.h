@@ -37,6 +37,13 @@ public:
     Archive(std::span<const std::uint8_t> input, AssetResolver resolve)
         : input_(input), resolve_(std::move(resolve)) {}
 
+    /// Gives the next bytes, which stay valid until the next call.
+    using Pieces = std::function<std::span<const std::uint8_t>()>;
+
+    /// Reads `size` bytes that arrive a piece at a time, so that they need never be held whole.
+    Archive(std::uint64_t size, Pieces pieces, AssetResolver resolve)
+        : more_(std::move(pieces)), unread_(size), resolve_(std::move(resolve)) {}
+
     bool reading() const { return output_ == nullptr; }
 
     template <class... Fields>
@@ -49,6 +56,13 @@ public:
 
     /// Stores the length of a list whose entries take at least `entryBytes` each.
     std::size_t length(std::size_t current, std::size_t entryBytes = 1);
+
+    /// Numbers whose count is stored apart from them: one stretch of a long list at a time, say.
+    template <class T>
+    void values(std::span<T> values) {
+        static_assert(kFlat<T>);
+        flat(values.data(), values.size());
+    }
 
 private:
     static constexpr int kMaxNesting = 64;
@@ -137,6 +151,8 @@ private:
     Bytes* output_ = nullptr;
     AssetNumberer number_;
     std::span<const std::uint8_t> input_;
+    Pieces more_;               ///< Where the bytes after `input_` come from, if they are not all there.
+    std::uint64_t unread_ = 0;  ///< Bytes still to come after `input_`.
     AssetResolver resolve_;
     int nesting_ = 0;
 };

@@ -21,11 +21,13 @@ struct Asset {
     /// Passes every stored field to the archive, which either writes or fills them.
     virtual void describe(Archive& archive) = 0;
 
-    /// Fills a fresh asset of this kind from where this one was stored.
-    using Source = std::function<void(Asset& fresh)>;
+    /// Reads the asset's stored form again, from its start, for a fresh asset of this kind to describe.
+    using Source = std::function<Archive()>;
 
-    /// Told by the bundle that decoded it. An asset whose bulk is also held elsewhere, such as a picture
-    /// that the driver keeps, can then let its own copy go and decode it again on the rare call for it.
+    /// Told by the bundle that decodes it, before it is described. An asset whose bulk is also held
+    /// elsewhere, such as a picture that the driver keeps, can then let its own copy go and decode it again
+    /// on the rare call for it; one too large to hold can leave its bulk unread and read it a piece at a
+    /// time.
     virtual void storedAt(Source /*source*/) {}
 };
 

@@ -1,6 +1,9 @@
 #include "engine/assets/bundle.h"
 
+#include <utility>
+
 #include "engine/assets/zip_file.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -8,6 +11,9 @@ namespace {
 
 constexpr std::uint32_t kFormatVersion = 1;
 constexpr int kMaxReferenceDepth = 16;
+constexpr std::size_t kLargeAsset = 2 << 20;
+/// Up to this, reading an entry whole takes no more memory than the buffers of reading it a piece at a time.
+constexpr std::size_t kLargestWholeRead = 64 << 10;
 const std::string kIndexEntry = "index";
 
 std::string entryName(AssetId id) {
@@ -58,20 +64,37 @@ Ref<Asset> Bundle::decode(AssetId id, AssetType type) {
         int& depth;
         ~Descent() { --depth; }
     } const descent{++depth_};
-    const Bytes bytes = zip_->read(entryName(id));
-    Archive archive(bytes, [self = shared_from_this()](AssetId other, AssetType otherType) {
-        return self->decode(other, otherType);
-    });
+    // Freed memory that the heap keeps never serves a large block, so it goes back before one may be taken.
+    if (zip_->size(entryName(id)) >= kLargeAsset) returnFreedMemory();
     const std::shared_ptr<Asset> asset = type.create();
+    asset->storedAt([self = shared_from_this(), id] { return self->stored(id); });
+    Archive archive = stored(id);
     asset->describe(archive);
-    asset->storedAt([self = shared_from_this(), id](Asset& fresh) {
-        const Bytes again = self->zip_->read(entryName(id));
-        Archive reread(again,
-                       [self](AssetId other, AssetType otherType) { return self->decode(other, otherType); });
-        fresh.describe(reread);
-    });
     decoded_[id - 1] = asset;
     return asset;
+}
+
+Archive Bundle::stored(AssetId id) {
+    const std::string name = entryName(id);
+    AssetResolver resolve = [self = shared_from_this()](AssetId other, AssetType otherType) {
+        return self->decode(other, otherType);
+    };
+    if (zip_->size(name) <= kLargestWholeRead) {
+        const auto bytes = std::make_shared<const Bytes>(zip_->read(name));
+        return Archive(
+            bytes->size(),
+            [bytes, given = false]() mutable {
+                return std::exchange(given, true) ? std::span<const std::uint8_t>() : std::span(*bytes);
+            },
+            std::move(resolve));
+    }
+    // A large entry is inflated as it is read, so that its asset is never in memory twice over, and one that
+    // leaves its bulk unread never holds it at all.
+    const std::shared_ptr<ZipReader::Pieces> pieces = zip_->pieces(name);
+    return Archive(
+        pieces->size(),
+        [self = shared_from_this(), pieces] { return pieces->next(); },  // The file stays open meanwhile.
+        std::move(resolve));
 }
 
 BundleRequest::BundleRequest(std::filesystem::path file, bool wait)

@@ -45,6 +45,8 @@ public:
 private:
     explicit Bundle(const std::filesystem::path& file);
     Ref<Asset> decode(AssetId id, AssetType type);
+    /// Reads the stored form of asset `id`.
+    Archive stored(AssetId id);
 
     std::unique_ptr<ZipReader> zip_;
     BundleIndex index_;

@@ -23,7 +23,6 @@ namespace {
 constexpr std::size_t kLargeEntry = 2 << 20;
 constexpr std::size_t kLargestEntry = 64 << 20;
 constexpr zip_uint32_t kCompressionLevel = 6;
-constexpr std::size_t kChunk = 32 << 10;
 
 // The records of the format, each with its signature, size and the offsets of the fields read.
 constexpr std::uint32_t kLocalSignature = 0x04034b50;
@@ -140,16 +139,6 @@ std::optional<std::size_t> findEnd(std::span<const std::uint8_t> tail) {
     return std::nullopt;
 }
 
-/// Frees an inflater however the reading ends.
-struct Inflater : z_stream {
-    Inflater() : z_stream{} {
-        if (inflateInit2(this, -MAX_WBITS) != Z_OK) fail("cannot start inflating");
-    }
-    ~Inflater() { inflateEnd(this); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-};
-
 }  // namespace
 
 ZipReader::File::File(const std::filesystem::path& path)
@@ -261,12 +250,22 @@ const ZipReader::Entry& ZipReader::find(const std::string& entry) const {
     return *found;
 }
 
-template <class Consumer>
-void ZipReader::stream(const std::string& name, const Entry& entry, Consumer consume) const {
-    if (entry.size > kLargestEntry) fail("entry {} is too large", name);
+/// Frees an inflater however the reading ends. It cannot move, since it points back at itself.
+struct ZipReader::Pieces::Inflater : z_stream {
+    Inflater() : z_stream{} {
+        if (inflateInit2(this, -MAX_WBITS) != Z_OK) fail("cannot start inflating");
+    }
+    ~Inflater() { inflateEnd(this); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+};
+
+ZipReader::Pieces::Pieces(const ZipReader& zip, const std::string& name)
+    : zip_(zip), name_(name), entry_(zip.find(name)), checksum_(crc32(0, nullptr, 0)) {
+    if (entry_.size > kLargestEntry) fail("entry {} is too large", name);
 
     std::array<std::uint8_t, kLocalSize> header;
-    readAt(file_.descriptor, entry.headerOffset, header);
+    readAt(zip.file_.descriptor, entry_.headerOffset, header);
     const std::uint8_t* field = header.data();
     if (le32(field) != kLocalSignature) fail("entry {}: its local header has a bad signature", name);
     const std::uint16_t flags = le16(field + 6);
@@ -277,73 +276,93 @@ void ZipReader::stream(const std::string& name, const Entry& entry, Consumer con
     const bool describedAfter =
         (flags & kDataDescriptor) && checksum == 0 && compressedSize == 0 && size == 0;
     std::string localName(nameLength, '\0');
-    if (nameLength == entry.nameLength)
-        readAt(file_.descriptor, entry.headerOffset + kLocalSize, bytesOf(localName));
-    if ((flags & kEncrypted) || le16(field + 8) != entry.method || localName != name ||
+    if (nameLength == entry_.nameLength)
+        readAt(zip.file_.descriptor, entry_.headerOffset + kLocalSize, bytesOf(localName));
+    if ((flags & kEncrypted) || le16(field + 8) != entry_.method || localName != name ||
         (!describedAfter &&
-         (checksum != entry.checksum || compressedSize != entry.compressedSize || size != entry.size)))
+         (checksum != entry_.checksum || compressedSize != entry_.compressedSize || size != entry_.size)))
         fail("entry {}: its local header disagrees with the central directory", name);
-    std::uint64_t next = std::uint64_t{entry.headerOffset} + kLocalSize + nameLength + le16(field + 28);
-    if (next + entry.compressedSize > directoryOffset_)
+    next_ = std::uint64_t{entry_.headerOffset} + kLocalSize + nameLength + le16(field + 28);
+    unread_ = entry_.compressedSize;
+    if (next_ + unread_ > zip.directoryOffset_)
         fail("entry {}: its data runs into the central directory", name);
+    if (entry_.method == kDeflated) inflater_ = std::make_unique<Inflater>();
+}
 
-    std::array<std::uint8_t, kChunk> input;
-    std::uint64_t unread = entry.compressedSize;
-    const auto take = [&] {
-        const std::span chunk = std::span(input).first(std::min<std::uint64_t>(unread, kChunk));
-        readAt(file_.descriptor, next, chunk);
-        next += chunk.size();
-        unread -= chunk.size();
-        return chunk;
-    };
-    uLong checksummed = crc32(0, nullptr, 0);
-    std::uint64_t total = 0;
-    const auto give = [&](std::span<const std::uint8_t> chunk) {
-        total += chunk.size();
-        if (total > entry.size) fail("entry {} holds more than its {} bytes", name, entry.size);
-        checksummed = crc32(checksummed, chunk.data(), static_cast<uInt>(chunk.size()));
-        consume(chunk);
-    };
+ZipReader::Pieces::~Pieces() = default;
 
-    if (entry.method == kStored) {
-        while (unread > 0) give(take());
-    } else {
-        Inflater inflater;
-        std::array<std::uint8_t, kChunk> output;
-        for (int status = Z_OK; status != Z_STREAM_END;) {
-            if (inflater.avail_in == 0 && unread > 0) {
-                const std::span chunk = take();
-                inflater.next_in = chunk.data();
-                inflater.avail_in = static_cast<uInt>(chunk.size());
-            }
-            inflater.next_out = output.data();
-            inflater.avail_out = static_cast<uInt>(output.size());
-            status = inflate(&inflater, Z_NO_FLUSH);
-            // Wanting more with nothing left to give is the only way it stops short of the end.
-            if (status == Z_BUF_ERROR) fail("entry {}: its compressed data is cut short", name);
-            if (status != Z_OK && status != Z_STREAM_END)
-                fail("entry {}: its compressed data is broken: {}", name, inflater.msg ? inflater.msg : "");
-            give(std::span(output).first(output.size() - inflater.avail_out));
-        }
-        if (inflater.avail_in > 0 || unread > 0) fail("entry {}: bytes follow its compressed data", name);
+std::span<std::uint8_t> ZipReader::Pieces::take() {
+    const std::span chunk = std::span(input_).first(std::min<std::uint64_t>(unread_, kChunk));
+    readAt(zip_.file_.descriptor, next_, chunk);
+    next_ += chunk.size();
+    unread_ -= chunk.size();
+    return chunk;
+}
+
+std::span<const std::uint8_t> ZipReader::Pieces::give(std::span<const std::uint8_t> chunk) {
+    total_ += chunk.size();
+    if (total_ > entry_.size) fail("entry {} holds more than its {} bytes", name_, entry_.size);
+    checksum_ = crc32(checksum_, chunk.data(), static_cast<uInt>(chunk.size()));
+    return chunk;
+}
+
+void ZipReader::Pieces::finish() {
+    finished_ = true;
+    if (inflater_ && (inflater_->avail_in > 0 || unread_ > 0))
+        fail("entry {}: bytes follow its compressed data", name_);
+    if (total_ != entry_.size) fail("entry {} holds {} bytes, not {}", name_, total_, entry_.size);
+    if (checksum_ != entry_.checksum) fail("entry {} fails its checksum", name_);
+}
+
+std::span<const std::uint8_t> ZipReader::Pieces::next() {
+    if (finished_) return {};
+    if (!inflater_) {
+        if (unread_ > 0) return give(take());
+        finish();
+        return {};
     }
-    if (total != entry.size) fail("entry {} holds {} bytes, not {}", name, total, entry.size);
-    if (checksummed != entry.checksum) fail("entry {} fails its checksum", name);
+    // Inflating may take in input without giving anything out yet.
+    for (;;) {
+        if (inflater_->avail_in == 0 && unread_ > 0) {
+            const std::span chunk = take();
+            inflater_->next_in = chunk.data();
+            inflater_->avail_in = static_cast<uInt>(chunk.size());
+        }
+        inflater_->next_out = output_.data();
+        inflater_->avail_out = static_cast<uInt>(output_.size());
+        const int status = inflate(inflater_.get(), Z_NO_FLUSH);
+        // Wanting more with nothing left to give is the only way it stops short of the end.
+        if (status == Z_BUF_ERROR) fail("entry {}: its compressed data is cut short", name_);
+        if (status != Z_OK && status != Z_STREAM_END)
+            fail("entry {}: its compressed data is broken: {}", name_, inflater_->msg ? inflater_->msg : "");
+        const std::span chunk = give(std::span(output_).first(output_.size() - inflater_->avail_out));
+        if (status == Z_STREAM_END) finish();
+        if (!chunk.empty() || finished_) return chunk;
+    }
+}
+
+std::uint32_t ZipReader::size(const std::string& entry) const {
+    return find(entry).size;
+}
+
+std::unique_ptr<ZipReader::Pieces> ZipReader::pieces(const std::string& entry) const {
+    return std::make_unique<Pieces>(*this, entry);
 }
 
 std::vector<std::uint8_t> ZipReader::read(const std::string& entry) const {
-    const Entry& found = find(entry);
+    Pieces pieces(*this, entry);
     std::vector<std::uint8_t> bytes;
-    if (found.size <= kLargestEntry) {
-        if (found.size >= kLargeEntry) returnFreedMemory();
-        bytes.reserve(found.size);
-    }
-    stream(entry, found, [&](auto chunk) { bytes.insert(bytes.end(), chunk.begin(), chunk.end()); });
+    if (pieces.size() >= kLargeEntry) returnFreedMemory();
+    bytes.reserve(pieces.size());
+    for (std::span piece = pieces.next(); !piece.empty(); piece = pieces.next())
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
     return bytes;
 }
 
 void ZipReader::verify(const std::string& entry) const {
-    stream(entry, find(entry), [](auto) {});
+    Pieces pieces(*this, entry);
+    while (!pieces.next().empty()) {
+    }
 }
 
 void writeZip(const std::filesystem::path& file, std::span<const ZipEntry> entries) {

@@ -25,6 +25,10 @@ public:
     void update(double realSeconds);
     void setPaused(bool paused);
 
+    /// The bytes of sound that the device holds: a whole copy of each short clip played, a few small
+    /// buffers for each voice of a streamed one.
+    std::size_t deviceBytes() const;
+
     /// The next `frames` of the loopback mix, left and right in turn. Nothing limits it: beyond 1 it would
     /// clip.
     std::vector<float> record(int frames);

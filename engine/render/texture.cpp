@@ -9,7 +9,8 @@ namespace engine {
 Image Texture::pixels() const {
     if (!image.pixels.empty() || !source_) return image;
     Texture again;
-    source_(again);
+    Archive stored = source_();
+    again.describe(stored);
     return std::move(again.image);
 }
 

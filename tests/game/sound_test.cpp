@@ -98,6 +98,11 @@ TEST_F(SoundTest, RaceHasMusicSixEnginesACrashAndTheFanfare) {
     EXPECT_THAT(heard,
                 IsSupersetOf({UI_click, BG_AudioClip, Car_pozhuang, BG_WinAudioClip, BG_OverAudioClip}));
     EXPECT_EQ(enginesHeard.size(), 6);
+
+    const engine::AudioClip& music = *AndioMgr::clip(BG_AudioClip);
+    const double musicBytes = music.seconds() * music.sampleRate * music.channels * sizeof(std::int16_t);
+    EXPECT_TRUE(music.streamed());
+    EXPECT_LT(audio().deviceBytes(), musicBytes / 2) << "the music is never held whole, nor all the sounds";
 }
 
 TEST_F(SoundTest, WholeMixIsLoudEnoughAndDoesNotClip) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/zip_file.h"
@@ -104,6 +105,52 @@ TEST_F(BundleTest, DamageIsFoundOnOpeningOrIsHarmless) {
         }
         EXPECT_EQ(bundle->load<Catalogue>("catalogue")->streets.at(0).load()->children.size(), 2u) << offset;
     }
+}
+
+/// Fields of every sort, the lists long enough to cross many pieces.
+struct Ledger : Asset {
+    static constexpr std::string_view kTypeName = "Ledger";
+
+    std::string title;
+    std::vector<std::int16_t> counts;
+    std::vector<Vec3> marks;
+    bool closed = false;
+
+    void describe(Archive& archive) override { archive(title, counts, marks, closed); }
+    bool operator==(const Ledger& other) const {
+        return std::tie(title, counts, marks, closed) ==
+               std::tie(other.title, other.counts, other.marks, other.closed);
+    }
+};
+
+TEST(Archive, ReadsBytesThatArriveInPiecesAsItReadsThemWhole) {
+    Ledger written;
+    written.title = "ledger";
+    for (int count = 0; count < 300; ++count) written.counts.push_back(static_cast<std::int16_t>(count * 97));
+    written.marks = {{1, 2, 3}, {4, 5, 6}};
+    written.closed = true;
+    Bytes bytes;
+    Archive(bytes, AssetNumberer())(written);
+
+    const auto read = [&](std::size_t size, std::size_t pieceSize) {
+        std::size_t at = 0;
+        Archive archive(
+            size,
+            [&] {
+                const auto piece = std::span<const std::uint8_t>(bytes).subspan(at).first(
+                    std::min(pieceSize, bytes.size() - at));
+                at += piece.size();
+                return piece;
+            },
+            AssetResolver());
+        Ledger ledger;
+        archive(ledger);
+        return ledger;
+    };
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{3}, std::size_t{7}, bytes.size()})
+        EXPECT_EQ(read(bytes.size(), pieceSize), written) << pieceSize;
+    EXPECT_THROW(read(bytes.size() - 1, 7), Error) << "pieces beyond the size";
+    EXPECT_THROW(read(bytes.size(), 0), Error) << "pieces that run out before the size";
 }
 
 Bytes bytesOf(std::string_view text) {

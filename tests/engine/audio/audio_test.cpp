@@ -8,6 +8,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
 #include "engine/scene/scene.h"
@@ -31,6 +32,30 @@ Ref<AudioClip> tone(double seconds, int channels = 1) {
         clip->samples[i] =
             std::lround(16000 * std::cos(kTurn * kToneHertz * (i / channels) / clip->sampleRate));
     return clip;
+}
+
+/// Long enough to be streamed from a bundle. The left channel is a rising sweep and the right a hiss, so that
+/// a sample out of place anywhere, or a channel swapped, shows.
+Ref<AudioClip> longClip(double seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 8000;
+    clip->channels = 2;
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * clip->sampleRate));
+    std::uint32_t state = 1;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const double time = static_cast<double>(frame) / clip->sampleRate;
+        clip->samples.push_back(std::lround(12000 * std::sin(kTurn * (200 + 100 * time) * time)));
+        clip->samples.push_back(static_cast<std::int16_t>((state = state * 1103515245 + 12345) >> 19) - 4096);
+    }
+    return clip;
+}
+
+/// The clip as a bundle gives it back.
+Ref<AudioClip> bundled(const TempFolder& folder, const Ref<AudioClip>& clip) {
+    BundleWriter writer;
+    writer.add("clip", clip);
+    writer.write(folder.path() / "sounds.bundle");
+    return Bundle::open(folder.path() / "sounds.bundle")->load<AudioClip>("clip");
 }
 
 struct Channel {
@@ -79,10 +104,15 @@ struct AudioTest : testing::Test {
         for (int frame = 0; frame < frames; ++frame) {
             scene.runFrame(kFrameSeconds);
             audio.update(kFrameSeconds);
-            const std::vector<float> mix = audio.record(std::lround(kFrameSeconds * Audio::kLoopbackRate));
-            for (std::size_t i = 0; i < mix.size(); ++i)
-                (i % 2 ? heard.right : heard.left).samples.push_back(mix[i]);
+            hear(heard, kFrameSeconds);
         }
+    }
+
+    /// What the device plays meanwhile, however long the game takes over its frame.
+    void hear(Heard& heard, double seconds) {
+        const std::vector<float> mix = audio.record(std::lround(seconds * Audio::kLoopbackRate));
+        for (std::size_t i = 0; i < mix.size(); ++i)
+            (i % 2 ? heard.right : heard.left).samples.push_back(mix[i]);
     }
 
     /// A fifth of a second, after the mixer has had time to glide to any new setting.
@@ -237,6 +267,91 @@ TEST_F(AudioTest, LetsABundledClipGoOnceTheDeviceHasItAndDecodesItAgainForAnothe
     const std::vector<float> mix = second.record(std::lround(0.1 * Audio::kLoopbackRate));
     for (std::size_t i = 0; i < mix.size(); i += 2) heard.samples.push_back(mix[i]);
     EXPECT_GT(heard.purity(kToneHertz), kPure);
+}
+
+TEST_F(AudioTest, StreamedLoopSoundsAsTheWholeClipAndTheDeviceHoldsLittleOfIt) {
+    const TempFolder folder;
+    const Ref<AudioClip> made = longClip(5.9), streamed = bundled(folder, made);
+    ASSERT_TRUE(streamed->streamed());
+    EXPECT_FALSE(made->streamed()) << "only a clip from a bundle can be left there";
+    EXPECT_EQ(streamed->samples.capacity(), 0u);
+    EXPECT_DOUBLE_EQ(streamed->seconds(), 5.9);
+    EXPECT_EQ(streamed->sound(), made->samples);
+    const std::size_t clipBytes = made->samples.size() * sizeof(std::int16_t);
+
+    // Past the loop point, with the device's buffers refilled many times over.
+    source.loop = true;
+    source.pitch = 1.25f;
+    std::size_t held[2];
+    Heard heard[2];
+    for (int take = 0; take < 2; ++take) {
+        source.clip = take == 0 ? streamed : made;
+        source.play();
+        recordInto(heard[take], 260);
+        EXPECT_TRUE(source.playing());
+        held[take] = audio.deviceBytes();
+        source.stop();
+        Heard ignored;
+        recordInto(ignored, 60);
+    }
+    EXPECT_LT(held[0], clipBytes / 4);
+    EXPECT_GE(held[1], clipBytes);
+    EXPECT_EQ(audio.deviceBytes(), held[1]) << "a stream's buffers go with its voice";
+    EXPECT_EQ(streamed->samples.capacity(), 0u);
+    for (auto side : {&Heard::left, &Heard::right}) {
+        const std::vector<float>& streamedSide = (heard[0].*side).samples;
+        const std::vector<float>& wholeSide = (heard[1].*side).samples;
+        ASSERT_EQ(streamedSide.size(), wholeSide.size());
+        float worst = 0;
+        for (std::size_t i = 0; i < wholeSide.size(); ++i)
+            worst = std::max(worst, std::abs(streamedSide[i] - wholeSide[i]));
+        EXPECT_GT((heard[1].*side).level(), 0.01f);
+        EXPECT_LT(worst, 1e-5f);
+    }
+}
+
+TEST_F(AudioTest, StreamedClipEndsOnTimeAndALoopOutlastsALongFrame) {
+    const TempFolder folder;
+    source.clip = bundled(folder, tone(4.5));
+    ASSERT_TRUE(source.clip->streamed());
+    source.play();
+    Heard heard, end;
+    recordInto(heard, 200);
+    heard = {};
+    recordInto(heard, 20);
+    EXPECT_TRUE(source.playing());
+    EXPECT_GT(heard.left.purity(kToneHertz), kPure);
+    recordInto(end, 20);
+    EXPECT_FALSE(source.playing()) << "it ends after its own length";
+    EXPECT_NEAR(end.left.level() / heard.left.level(), 0.5f, 0.1f) << "the last tenth of a second of 0.4";
+    EXPECT_LT(listen().left.level(), kSilent);
+
+    source.loop = true;
+    source.play();
+    EXPECT_GT(listen().left.purity(kToneHertz), kPure);
+    Heard meanwhile;
+    hear(meanwhile, 2);  // More than the device has queued.
+    audio.update(2);
+    EXPECT_GT(listen().left.purity(kToneHertz), kPure) << "the loop goes on";
+    source.setEnabled(false);
+    EXPECT_LT(listen().left.level(), kSilent);
+    source.setEnabled(true);
+    EXPECT_GT(listen().left.purity(kToneHertz), kPure);
+}
+
+TEST_F(AudioTest, StreamedClipWhoseBundleIsCutWhilePlayingFallsSilentAndTheGameGoesOn) {
+    const TempFolder folder;
+    source.clip = bundled(folder, longClip(5));
+    source.loop = true;
+    source.play();
+    EXPECT_GT(listen().left.level(), 0.01f);
+
+    writeFile(folder.path() / "sounds.bundle", "");  // Cut short.
+    const LogRecorder log;
+    for (int wait = 0; wait < 8; ++wait) ASSERT_NO_THROW(listen());
+    EXPECT_LT(listen().left.level(), kSilent);
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_TRUE(source.playing()) << "its own account goes on";
 }
 
 }  // namespace
