@@ -1,36 +1,47 @@
 #include "engine/render/gl/gpu_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace engine::gl {
 namespace {
 
-using WidePixel = glm::u16vec4;
-
 constexpr int kBandRows = 32;
 
-Pixel premultiplied(Pixel pixel) {
+/// A closure rather than a function, so that the loops that take it can inline it.
+constexpr auto premultiplied = [](Pixel pixel) -> Pixel {
     if (pixel.a == 255) return pixel;
     return {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
-}
+};
 
 /// The next mipmap level, of pixels that have been through `convert`. A software driver would stall to make
-/// it.
+/// it. The columns that each pixel takes are worked out once for all rows: a large picture that is shown at
+/// half its size is halved while a frame waits.
 template <class Convert>
 Image halved(const Image& image, Convert convert) {
-    const auto at = [&](int x, int y) { return WidePixel(convert(image.at(x, y))); };
     Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    std::vector<std::array<int, 2>> columns(half.width);
+    for (int x = 0; x < half.width; ++x)
+        columns[x] = {x * image.width / half.width, (x + 1) * image.width / half.width - 1};
     for (int y = 0; y < half.height; ++y) {
-        const int top = y * image.height / half.height;
-        const int bottom = (y + 1) * image.height / half.height - 1;
+        const Pixel* top =
+            &image.pixels[static_cast<std::size_t>(y * image.height / half.height) * image.width];
+        const Pixel* bottom =
+            &image.pixels[static_cast<std::size_t>((y + 1) * image.height / half.height - 1) * image.width];
+        Pixel* row = &half.at(0, y);
         for (int x = 0; x < half.width; ++x) {
-            const int left = x * image.width / half.width;
-            const int right = (x + 1) * image.width / half.width - 1;
-            const WidePixel sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
-            half.at(x, y) = Pixel((sum + WidePixel(2)) / WidePixel(4));
+            const auto [left, right] = columns[x];
+            const std::array corners{convert(top[left]), convert(top[right]), convert(bottom[left]),
+                                     convert(bottom[right])};
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                row[x][channel] = static_cast<std::uint8_t>((sum + 2) >> 2);
+            }
         }
     }
     return half;
