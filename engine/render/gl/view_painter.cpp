@@ -130,16 +130,17 @@ void ViewPainter::paint(const View& view, RenderStatistics& statistics) {
 
 void ViewPainter::perform(const Step& step, const View& view, const std::uint32_t* indices,
                           RenderStatistics& statistics) {
-    if (step.kind == Step::Kind::Break) {
-        // The driver's threads can shade the foreground while this one is still setting up the distance. Real
-        // hardware would pay for the break instead.
-        glFlush();
-        return;
-    }
-    const Draw& draw = *step.draw;
     std::size_t corners = step.indexCount;
     switch (step.kind) {
-        case Step::Kind::Draw:
+        case Step::Kind::Break:
+            // The driver's threads can shade the foreground while this one is still setting up the distance.
+            // Real hardware would pay for the break instead.
+            glFlush();
+            return;
+        case Step::Kind::End:
+            return;
+        case Step::Kind::Draw: {
+            const Draw& draw = *step.draw;
             prepare(view, draw, draw.pose, draw.tint);
             if (draw.mesh) {
                 cache_.bind(draw.mesh);
@@ -151,8 +152,9 @@ void ViewPainter::perform(const Step& step, const View& view, const std::uint32_
                              static_cast<GLsizei>(corners));
             }
             break;
+        }
         case Step::Kind::Batch: {
-            prepare(view, draw, Pose(), Color(1));
+            prepare(view, *step.draw, Pose(), Color(1));
             if (buffersFilled_ == batchBuffers_.size()) batchBuffers_.emplace_back();
             VertexBuffer& buffer = batchBuffers_[buffersFilled_++];
             buffer.bind();
@@ -160,9 +162,6 @@ void ViewPainter::perform(const Step& step, const View& view, const std::uint32_
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners), GL_UNSIGNED_INT, indices);
             break;
         }
-        case Step::Kind::Break:
-        case Step::Kind::End:
-            return;
     }
     ++statistics.drawCalls;
     statistics.triangles += corners / 3;
@@ -187,22 +186,24 @@ void ViewPainter::siftView(const View& view) {
     sieve_.begin(view);
     // Those of a view that failed are gone.
     for (Batch& batch : std::span(batches_).first(std::exchange(openBatches_, 0))) batch.clear();
-    breakPending_ = software_;
+    const auto takeBreak = [this] {
+        closeBatches();
+        publish({.kind = Step::Kind::Break});
+    };
+    bool inForeground = software_;
     std::size_t trianglesSinceBreak = 0;
     for (const Draw& draw : view.draws) {
-        if (breakPending_ && draw.distance > kForeground) {
-            closeBatches();
-            publish({.kind = Step::Kind::Break});
-            breakPending_ = false;
+        if (inForeground && draw.distance > kForeground) {
+            takeBreak();
+            inForeground = false;
         }
 
         const auto indices = draw.mesh ? sieve_.sift(draw) : std::span<const std::uint32_t>();
         const std::size_t corners = draw.mesh ? indices.size() : draw.spriteVertexCount;
         if (corners == 0) continue;
         trianglesSinceBreak += corners / 3;
-        if (software_ && !breakPending_ && trianglesSinceBreak > kTrianglesBetweenBreaks) {
-            closeBatches();
-            publish({.kind = Step::Kind::Break});
+        if (software_ && !inForeground && trianglesSinceBreak > kTrianglesBetweenBreaks) {
+            takeBreak();
             trianglesSinceBreak = 0;
         }
         if (Batch* batch = batchFor(draw, corners)) {

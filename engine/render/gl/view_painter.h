@@ -112,7 +112,6 @@ private:
     TriangleSieve sieve_;
     std::vector<Batch> batches_;  ///< The first `openBatches_` are open; the others keep their capacity.
     std::size_t openBatches_ = 0;
-    bool breakPending_ = false;
 
     // Written by the sifting thread and read here. Each is reserved before the sifting begins, for as much as
     // the view can need, so that nothing moves while this thread reads it.
