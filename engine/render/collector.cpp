@@ -58,6 +58,7 @@ public:
         view.clipFromWorld = projection * turn;
         view.clipFromBackdrop = camera.projection(aspect, View::kBackdropNear, View::kBackdropFar) * turn;
         view.aspect = aspect;
+        view.pixels = screen;
         view.nearPlane = camera.nearPlane;
         view.farPlane = camera.farPlane;
         view.clearColor =

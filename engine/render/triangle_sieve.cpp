@@ -1,6 +1,7 @@
 #include "engine/render/triangle_sieve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -18,9 +19,26 @@ Vec4 transformed(const Mat4& matrix, Vec3 point) {
     return matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
 }
 
+/// Of a pixel. The driver places corners to a 256th of one, and its sums round differently from these.
+constexpr float kSampleMargin = 1.0f / 16;
+
 /// Negative if the corners run anticlockwise.
 float areaOf(const Occlusion::Triangle& corners) {
     return glm::cross(corners[2] - corners[0], corners[1] - corners[0]).z / 2;
+}
+
+/// Whether no pixel's centre lies within reach of the triangle, so that drawing it would change nothing: the
+/// world is drawn with one sample to a pixel. In a race about one in twenty of the triangles that face the
+/// camera is such a sliver, and the driver finds that out only after shading its corners.
+bool missesEveryCentre(const Occlusion::Triangle& triangle, Vec2 pixelsPerColumn) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto [low, high] = std::minmax({triangle[0][axis], triangle[1][axis], triangle[2][axis]});
+        // The centres lie at half a pixel past each whole one.
+        const float first = low * pixelsPerColumn[axis] - 0.5f - kSampleMargin;
+        const float last = high * pixelsPerColumn[axis] - 0.5f + kSampleMargin;
+        if (std::ceil(first) > std::floor(last)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -29,6 +47,7 @@ void TriangleSieve::begin(const View& view) {
     occlusion_.clear(view.aspect);
     const Vec2 half = occlusion_.corner() / 2.0f;
     const Mat4 screenFromClip({half.x, 0, 0, 0}, {0, half.y, 0, 0}, {0, 0, 0, 0}, {half.x, half.y, 0, 1});
+    pixelsPerColumn_ = view.pixels / occlusion_.corner();
     world_ = {screenFromClip * view.clipFromWorld, view.nearPlane, view.farPlane};
 
     // Scaled about the camera, the backdrop looks the same but begins where the world ends.
@@ -105,6 +124,7 @@ bool TriangleSieve::shows(Occlusion::Triangle triangle, Faces faces) {
     const float area = areaOf(triangle);
     if (!(area > 0 ? faces.front : faces.back)) return false;
     if (area < 0) std::swap(triangle[1], triangle[2]);
+    if (pixelsPerColumn_.x > 0 && missesEveryCentre(triangle, pixelsPerColumn_)) return false;
     if (occlusion_.hides(triangle)) return false;
     if (faces.solid && std::abs(area) >= kLeastCoverArea) occlusion_.cover(triangle);
     return true;

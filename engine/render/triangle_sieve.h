@@ -14,8 +14,8 @@ class TriangleSieve {
 public:
     void begin(const View& view);
 
-    /// The indices of the triangles that face the camera, reach the screen, and are not behind the solid ones
-    /// that were sifted before. They are good until the next call.
+    /// The indices of the triangles that face the camera, reach the screen and the centre of a pixel on it,
+    /// and are not behind the solid ones that were sifted before. They are good until the next call.
     std::span<const std::uint32_t> sift(const Draw& draw);
 
 private:
@@ -40,6 +40,7 @@ private:
     bool showsInPart(const std::array<Vec4, 3>& corners, const Space& space, Faces faces);
 
     Occlusion occlusion_;
+    Vec2 pixelsPerColumn_{0};  ///< Nothing if the screen's size is not known.
     Space world_;
     Space backdrop_;
     std::vector<Vec3> points_;  ///< Of the vertices; all 0 for one that is too near or too far.

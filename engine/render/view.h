@@ -37,6 +37,7 @@ struct View {
     Mat4 clipFromWorld{1};
     Mat4 clipFromBackdrop{1};
     float aspect = 1;  ///< The screen's width over its height.
+    Vec2 pixels{0};    ///< The screen's size, if known.
     float nearPlane = 0.5f;
     float farPlane = 2;
 

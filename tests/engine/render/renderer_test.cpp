@@ -129,6 +129,37 @@ TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
     EXPECT_EQ(renderer.statistics().drawCalls, 1u);
 }
 
+TEST_F(Drawing, LeavesOutSliversBetweenPixelCentresWithoutChangingThePicture) {
+    // A card four pixels wide, off the grid of pixels, cut into squares of a tenth of a pixel.
+    constexpr std::uint32_t kCells = 40;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t row = 0; row <= kCells; ++row) {
+        for (std::uint32_t column = 0; column <= kCells; ++column) {
+            const Vec2 at = Vec2(column, row) * (2.0f / kCells);
+            vertices.emplace_back(Vec3(at.x - 1, 1 - at.y, 0), -kForward, Vec2(0));
+            const auto here = static_cast<std::uint32_t>(vertices.size() - 1);
+            const std::uint32_t above = here - kCells - 1;
+            if (row > 0 && column > 0)
+                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
+        }
+    }
+    MeshRenderer& shown = show(flat(kGreen), {0.23f, 0.11f, 5}, share(Mesh(vertices, indices)));
+    shown.object().setLocalScale(Vec3(0.2f));
+    const Image fine = shot();
+    const std::size_t drawn = renderer.statistics().triangles;
+    shown.mesh = card();
+    const Image plain = shot();
+
+    EXPECT_LT(drawn, indices.size() / 3 / 10);
+    EXPECT_THAT(plain.at(52, 49), Shows(kGreen));
+    int differing = 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i)
+        differing += glm::any(
+            glm::greaterThan(glm::abs(toColor(fine.pixels[i]) - toColor(plain.pixels[i])), Vec4(2.0f / 255)));
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {
     MeshRenderer& floor = show(flat(kRed), {0, -2, 0});
     floor.object().setRotation(euler({90, 0, 0}));
