@@ -186,12 +186,15 @@ void ViewPainter::siftView(const View& view) {
     sieve_.begin(view);
     // Those of a view that failed are gone.
     for (Batch& batch : std::span(batches_).first(std::exchange(openBatches_, 0))) batch.clear();
-    const auto takeBreak = [this] {
+    std::size_t trianglesSinceBreak = 0;
+    // A break with nothing before it would only cost the driver's threads a round.
+    const auto takeBreak = [&] {
+        if (trianglesSinceBreak == 0) return;
         closeBatches();
         publish({.kind = Step::Kind::Break});
+        trianglesSinceBreak = 0;
     };
     bool inForeground = software_;
-    std::size_t trianglesSinceBreak = 0;
     for (const Draw& draw : view.draws) {
         if (inForeground && draw.distance > kForeground) {
             takeBreak();
@@ -201,11 +204,9 @@ void ViewPainter::siftView(const View& view) {
         const auto indices = draw.mesh ? sieve_.sift(draw) : std::span<const std::uint32_t>();
         const std::size_t corners = draw.mesh ? indices.size() : draw.spriteVertexCount;
         if (corners == 0) continue;
-        trianglesSinceBreak += corners / 3;
-        if (software_ && !inForeground && trianglesSinceBreak > kTrianglesBetweenBreaks) {
+        if (software_ && !inForeground && trianglesSinceBreak + corners / 3 > kTrianglesBetweenBreaks)
             takeBreak();
-            trianglesSinceBreak = 0;
-        }
+        trianglesSinceBreak += corners / 3;
         if (Batch* batch = batchFor(draw, corners)) {
             batch->add(draw, indices);
         } else {
