@@ -135,6 +135,8 @@ Figures raceFrames(int level) {
 
     Figures race, floor;
     Clock::time_point frameStart;
+    // The driver that plays the race is no part of the game, and a frame is timed without it.
+    game.beforeFrame = [&] { frameStart = Clock::now(); };
     game.afterFrame = [&] {
         screen.showGame(game);
         if (game::PlayerMove::PlayGame && !game.scene().running<game::PlayerMove>().empty()) {
@@ -146,7 +148,6 @@ Figures raceFrames(int level) {
                 floor.push_back(millisecondsSince(frameStart));
             }
         }
-        frameStart = Clock::now();
     };
     game.launchToMenu();
     runRace(game, *makeDriver(DriverKind::Skilled, game, 1));
@@ -170,6 +171,7 @@ Figures raceCost(int level, std::size_t frames) {
         frameStart = Clock::now();
         cpuStart = cpuMilliseconds();
     };
+    game.beforeFrame = startFrame;
     game.afterFrame = [&] {
         screen.showGame(game);
         if (game::PlayerMove::PlayGame && !game.scene().running<game::PlayerMove>().empty()) {
@@ -184,7 +186,6 @@ Figures raceCost(int level, std::size_t frames) {
             }
             if (race.size() >= frames && !floor.empty()) throw EnoughFrames();
         }
-        startFrame();
     };
     game.launchToMenu();
     try {

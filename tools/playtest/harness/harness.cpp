@@ -56,6 +56,7 @@ void Harness::finishLoading() {
 }
 
 void Harness::frame() {
+    if (beforeFrame) beforeFrame();
     seconds_ += frameSeconds_;
     runtime_.wallClock.advance(std::chrono::duration<double>(frameSeconds_));
     runtime_.runFrame(frameSeconds_, std::exchange(events_, {}));

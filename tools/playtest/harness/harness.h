@@ -52,6 +52,8 @@ public:
     bool runUntil(const std::function<bool()>& condition, double seconds);
 
     std::function<void()> afterStep;  ///< Sees every fixed step once physics has had its say.
+    /// Once the player, or whatever drives the game, has had its say, as the game's own work begins.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
     // Pointer events, in pixels from the bottom left corner, which the next frame receives.
