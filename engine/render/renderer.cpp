@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kFramesBetweenReadying = 30;
+
 constexpr char kGradientVertex[] = R"(
 out float height;
 
@@ -61,8 +63,23 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Scene& scene, const Overlay& overlay) {
-    paint(overlay.coversScreen ? nullptr : collector_.collect(scene, surface_.size()), overlay);
+    if (!overlay.coversScreen) {
+        coveredFrames_ = 0;
+        paint(collector_.collect(scene, surface_.size()), overlay);
+    } else {
+        // Now and then, what the camera would see is made ready behind the overlay, so that the frame that
+        // first shows it, as a race starts, does not wait for its meshes to be decoded and handed over.
+        if (++coveredFrames_ % kFramesBetweenReadying == 0) {
+            if (const View* view = collector_.collect(scene, surface_.size())) ready(*view);
+        }
+        paint(nullptr, overlay);
+    }
     statistics_.residentAssets = device_->cache.size();
+}
+
+void Renderer::ready(const View& view) {
+    surface_.makeCurrent();
+    device_->world.ready(view);
 }
 
 void Renderer::paint(const View* view, const Overlay& overlay) {

@@ -44,12 +44,14 @@ private:
     struct Device;
 
     void paint(const View* view, const Overlay& overlay);
+    void ready(const View& view);
 
     Surface& surface_;
     std::unique_ptr<Device> device_;
     Collector collector_;
     RenderStatistics statistics_;
     std::size_t warmedUp_ = 0;
+    std::size_t coveredFrames_ = 0;  ///< In a row, in which the overlay hid the world.
 };
 
 }  // namespace engine

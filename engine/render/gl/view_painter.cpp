@@ -128,6 +128,13 @@ void ViewPainter::paint(const View& view, RenderStatistics& statistics) {
     if (failure_) std::rethrow_exception(failure_);
 }
 
+void ViewPainter::ready(const View& view) {
+    for (const Draw& draw : view.draws) {
+        if (draw.mesh) cache_.bind(draw.mesh);
+        if (draw.material->texture) cache_.bind(draw.material->texture);
+    }
+}
+
 void ViewPainter::perform(const Step& step, const View& view, const std::uint32_t* indices,
                           RenderStatistics& statistics) {
     std::size_t corners = step.indexCount;

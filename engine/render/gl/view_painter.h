@@ -29,6 +29,9 @@ public:
     /// Adds what it draws to `statistics`.
     void paint(const View& view, RenderStatistics& statistics);
 
+    /// Hands the driver the meshes and pictures of the view that it does not have yet, and draws nothing.
+    void ready(const View& view);
+
 private:
     struct Shader {
         Shader(bool textured, bool glossy);

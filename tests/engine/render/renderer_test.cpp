@@ -324,6 +324,24 @@ TEST_F(Drawing, APictureKeepsItsColoursWhereItIsSeeThrough) {
     EXPECT_EQ(shot().at(5, 5).a, 0);
 }
 
+TEST_F(Drawing, HandsTheDriverWhatTheCameraSeesNowAndThenWhileTheOverlayHidesIt) {
+    Material pictured = flat(Color(1));
+    pictured.texture = share(Texture(Image(2, 2, kGreen)));
+    show(pictured);
+    overlay.coversScreen = true;
+    renderer.draw(world, overlay);
+    EXPECT_EQ(renderer.statistics().residentAssets, 0u) << "the first frame is not kept waiting";
+    int frames = 1;
+    for (; frames < 100 && renderer.statistics().residentAssets == 0; ++frames) renderer.draw(world, overlay);
+    EXPECT_EQ(renderer.statistics().residentAssets, 2u) << "the card and its picture";
+    EXPECT_LE(frames, 60);
+    EXPECT_EQ(renderer.statistics().drawCalls, 0u);
+
+    overlay.coversScreen = false;
+    EXPECT_THAT(middle(), Shows(kGreen));
+    EXPECT_EQ(renderer.statistics().residentAssets, 2u);
+}
+
 TEST_F(Drawing, FreesItsCopiesOfAssetsThatAreGone) {
     for (Color color : {kRed, kGreen, kBlue}) {
         Material material = flat(Color(1));
