@@ -79,6 +79,7 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
 
 void Renderer::ready(const View& view) {
     surface_.makeCurrent();
+    device_->cache.dropExpired();  // What went with a scene before this one's arrive.
     device_->world.ready(view);
 }
 
