@@ -92,7 +92,8 @@ void ViewPainter::paint(const View& view, RenderStatistics& statistics) {
         vertexRoom += std::min(corners, draw.mesh->vertices().size());
     }
     steps_.clear();
-    steps_.reserve(view.draws.size() + 2);
+    // Each draw gives at most one step and one break before it; then the foreground's break and the end.
+    steps_.reserve(2 * view.draws.size() + 2);
     indices_.clear();
     indices_.reserve(indexRoom);
     vertices_.clear();

@@ -118,6 +118,33 @@ TEST_F(Drawing, DrawsSmallMeshesOfOneMaterialTogetherAsTheyLookApart) {
         2000);
 }
 
+TEST_F(Drawing, TakesABreakBeforeEachOfManyLargeDraws) {
+    // See-through, so that none hides the next; each has triangles enough for a break of its own.
+    constexpr std::uint32_t kCells = 33;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t row = 0; row <= kCells; ++row) {
+        for (std::uint32_t column = 0; column <= kCells; ++column) {
+            const Vec2 at = Vec2(column, row) * (2.0f / kCells);
+            vertices.emplace_back(Vec3(at.x - 1, 1 - at.y, 0), -kForward, Vec2(0));
+            const auto here = static_cast<std::uint32_t>(vertices.size() - 1);
+            const std::uint32_t above = here - kCells - 1;
+            if (row > 0 && column > 0)
+                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
+        }
+    }
+    const Ref<Mesh> grid = share(Mesh(vertices, indices));
+    constexpr int kDraws = 12;
+    for (int draw = 0; draw < kDraws; ++draw)
+        show(flat(Color(0, 1, 0, 0.2f), Blend::Alpha), {0, 0, 100.0f + draw}, grid)
+            .object()
+            .setLocalScale(Vec3(60));
+    const Pixel middle = shot().at(50, 50);
+    EXPECT_EQ(renderer.statistics().drawCalls, std::size_t{kDraws});
+    EXPECT_EQ(renderer.statistics().triangles, kDraws * indices.size() / 3);
+    EXPECT_TRUE(middle.g > 150 && middle.r < 10) << testing::PrintToString(middle);
+}
+
 TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
     show(flat(kRed)).setEnabled(false);
     show(flat(kRed)).object().setLayer(3);
