@@ -120,20 +120,7 @@ TEST_F(Drawing, DrawsSmallMeshesOfOneMaterialTogetherAsTheyLookApart) {
 
 TEST_F(Drawing, TakesABreakBeforeEachOfManyLargeDraws) {
     // See-through, so that none hides the next; each has triangles enough for a break of its own.
-    constexpr std::uint32_t kCells = 33;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t row = 0; row <= kCells; ++row) {
-        for (std::uint32_t column = 0; column <= kCells; ++column) {
-            const Vec2 at = Vec2(column, row) * (2.0f / kCells);
-            vertices.emplace_back(Vec3(at.x - 1, 1 - at.y, 0), -kForward, Vec2(0));
-            const auto here = static_cast<std::uint32_t>(vertices.size() - 1);
-            const std::uint32_t above = here - kCells - 1;
-            if (row > 0 && column > 0)
-                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
-        }
-    }
-    const Ref<Mesh> grid = share(Mesh(vertices, indices));
+    const Ref<Mesh> grid = share(card(33));
     constexpr int kDraws = 12;
     for (int draw = 0; draw < kDraws; ++draw)
         show(flat(Color(0, 1, 0, 0.2f), Blend::Alpha), {0, 0, 100.0f + draw}, grid)
@@ -141,7 +128,7 @@ TEST_F(Drawing, TakesABreakBeforeEachOfManyLargeDraws) {
             .setLocalScale(Vec3(60));
     const Pixel middle = shot().at(50, 50);
     EXPECT_EQ(renderer.statistics().drawCalls, std::size_t{kDraws});
-    EXPECT_EQ(renderer.statistics().triangles, kDraws * indices.size() / 3);
+    EXPECT_EQ(renderer.statistics().triangles, kDraws * grid->triangleCount());
     EXPECT_TRUE(middle.g > 150 && middle.r < 10) << testing::PrintToString(middle);
 }
 
@@ -158,27 +145,15 @@ TEST_F(Drawing, LeavesOutWhatIsOffHiddenOrOutOfSight) {
 
 TEST_F(Drawing, LeavesOutSliversBetweenPixelCentresWithoutChangingThePicture) {
     // A card four pixels wide, off the grid of pixels, cut into squares of a tenth of a pixel.
-    constexpr std::uint32_t kCells = 40;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t row = 0; row <= kCells; ++row) {
-        for (std::uint32_t column = 0; column <= kCells; ++column) {
-            const Vec2 at = Vec2(column, row) * (2.0f / kCells);
-            vertices.emplace_back(Vec3(at.x - 1, 1 - at.y, 0), -kForward, Vec2(0));
-            const auto here = static_cast<std::uint32_t>(vertices.size() - 1);
-            const std::uint32_t above = here - kCells - 1;
-            if (row > 0 && column > 0)
-                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
-        }
-    }
-    MeshRenderer& shown = show(flat(kGreen), {0.23f, 0.11f, 5}, share(Mesh(vertices, indices)));
+    const Mesh cut = card(40);
+    MeshRenderer& shown = show(flat(kGreen), {0.23f, 0.11f, 5}, share(cut));
     shown.object().setLocalScale(Vec3(0.2f));
     const Image fine = shot();
     const std::size_t drawn = renderer.statistics().triangles;
     shown.mesh = card();
     const Image plain = shot();
 
-    EXPECT_LT(drawn, indices.size() / 3 / 10);
+    EXPECT_LT(drawn, cut.triangleCount() / 10);
     EXPECT_THAT(plain.at(52, 49), Shows(kGreen));
     int differing = 0;
     for (std::size_t i = 0; i < plain.pixels.size(); ++i)

@@ -29,6 +29,23 @@ inline Ref<Mesh> card() {
                       {0, 1, 2, 0, 2, 3}));
 }
 
+/// Like `card`, cut into `cells` squares each way.
+inline Mesh card(std::uint32_t cells) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t row = 0; row <= cells; ++row) {
+        for (std::uint32_t column = 0; column <= cells; ++column) {
+            const Vec2 at = Vec2(column, row) * (2.0f / static_cast<float>(cells));
+            vertices.emplace_back(Vec3(at.x - 1, 1 - at.y, 0), -kForward, Vec2(0));
+            const auto here = static_cast<std::uint32_t>(vertices.size() - 1);
+            const std::uint32_t above = here - cells - 1;
+            if (row > 0 && column > 0)
+                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
+        }
+    }
+    return {std::move(vertices), std::move(indices)};
+}
+
 /// Of radius 1; `paint` colours it by direction.
 inline Mesh ball(Color (*paint)(Vec3) = [](Vec3) { return Color(1); }) {
     constexpr std::uint32_t kSteps = 48;
