@@ -52,9 +52,8 @@ glm::mat3 normalsOf(const Pose& pose) {
 }
 
 /// A glossy coat reads the opacity of the vertices apart from the tint, which cannot be folded into them.
-/// Sprites, of particles and of texts in the world, are batched as meshes are.
 bool batchable(const Draw& draw, std::size_t corners) {
-    return draw.material->shading != Shading::Glossy && corners <= 3 * kMostBatchedTriangles;
+    return draw.mesh && draw.material->shading != Shading::Glossy && corners <= 3 * kMostBatchedTriangles;
 }
 
 bool solid(Draw::Pass pass) {
@@ -87,10 +86,10 @@ void ViewPainter::paint(const View& view, RenderStatistics& statistics) {
     std::size_t indexRoom = 0;
     std::size_t vertexRoom = 0;
     for (const Draw& draw : view.draws) {
-        const std::size_t corners =
-            draw.mesh ? draw.mesh->indicesAt(draw.level).size() : draw.spriteVertexCount;
+        if (!draw.mesh) continue;
+        const std::size_t corners = draw.mesh->indicesAt(draw.level).size();
         indexRoom += corners;
-        vertexRoom += draw.mesh ? std::min(corners, draw.mesh->vertices().size()) : corners;
+        vertexRoom += std::min(corners, draw.mesh->vertices().size());
     }
     steps_.clear();
     // Each draw gives at most one step and one break before it; then the foreground's break and the end.
@@ -210,26 +209,14 @@ void ViewPainter::siftView(const View& view) {
             inForeground = false;
         }
 
-        std::span<const std::uint32_t> indices;
-        std::span<const Vertex> vertices;
-        if (draw.mesh) {
-            indices = sieve_.sift(draw);
-            vertices = draw.mesh->vertices();
-        } else {
-            vertices =
-                std::span(view.sprites.vertices()).subspan(draw.firstSpriteVertex, draw.spriteVertexCount);
-            for (auto corner = static_cast<std::uint32_t>(spriteCorners_.size()); corner < vertices.size();
-                 ++corner)
-                spriteCorners_.push_back(corner);
-            indices = std::span(spriteCorners_).first(vertices.size());
-        }
-        const std::size_t corners = indices.size();
+        const auto indices = draw.mesh ? sieve_.sift(draw) : std::span<const std::uint32_t>();
+        const std::size_t corners = draw.mesh ? indices.size() : draw.spriteVertexCount;
         if (corners == 0) continue;
         if (software_ && !inForeground && trianglesSinceBreak + corners / 3 > kTrianglesBetweenBreaks)
             takeBreak();
         trianglesSinceBreak += corners / 3;
         if (Batch* batch = batchFor(draw, corners)) {
-            batch->add(draw, vertices, indices);
+            batch->add(draw, indices);
         } else {
             addDraw(draw, indices);
         }
@@ -297,25 +284,22 @@ void ViewPainter::Batch::clear() {
 }
 
 bool ViewPainter::Batch::joins(const Draw& draw) const {
-    // Sprites are neither culled nor lit, as a mesh may be.
     return draw.material == first->material && draw.pass == first->pass &&
-           draw.mirrored() == first->mirrored() && !draw.mesh == !first->mesh;
+           draw.mirrored() == first->mirrored();
 }
 
-void ViewPainter::Batch::add(const Draw& draw, std::span<const Vertex> source,
-                             std::span<const std::uint32_t> kept) {
+void ViewPainter::Batch::add(const Draw& draw, std::span<const std::uint32_t> kept) {
     if (draws++ == 0) {
         first = &draw;
-        firstVertices = source;
         firstIndices.assign(kept.begin(), kept.end());
         return;
     }
-    if (draws == 2) moveIn(*first, firstVertices, firstIndices);
-    moveIn(draw, source, kept);
+    if (draws == 2) moveIn(*first, firstIndices);
+    moveIn(draw, kept);
 }
 
-void ViewPainter::Batch::moveIn(const Draw& draw, std::span<const Vertex> source,
-                                std::span<const std::uint32_t> kept) {
+void ViewPainter::Batch::moveIn(const Draw& draw, std::span<const std::uint32_t> kept) {
+    const std::vector<Vertex>& source = draw.mesh->vertices();
     if (placed.size() < source.size()) placed.resize(source.size());
     if (++stamp == 0) {  // Every stamp has been given: none that was can be told from a new one.
         std::ranges::fill(placed, Placed());

@@ -60,18 +60,16 @@ private:
 
         const Draw* first = nullptr;
         std::size_t draws = 0;
-        std::vector<std::uint32_t> firstIndices;  ///< Into the first draw's own vertices, while it is alone.
-        std::span<const Vertex> firstVertices;
+        std::vector<std::uint32_t> firstIndices;  ///< Into the first draw's own mesh, while it is alone.
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<Placed> placed;  ///< For each vertex of the mesh being added.
         std::uint32_t stamp = 0;
 
         bool joins(const Draw& draw) const;
-        /// The triangles `indices` of `draw`'s `vertices`: its mesh's, or its sprites'.
-        void add(const Draw& draw, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-        void moveIn(const Draw& draw, std::span<const Vertex> vertices,
-                    std::span<const std::uint32_t> indices);
+        /// The triangles `indices` of `draw`'s mesh.
+        void add(const Draw& draw, std::span<const std::uint32_t> indices);
+        void moveIn(const Draw& draw, std::span<const std::uint32_t> indices);
         void clear();
     };
 
@@ -117,7 +115,6 @@ private:
     TriangleSieve sieve_;
     std::vector<Batch> batches_;  ///< The first `openBatches_` are open; the others keep their capacity.
     std::size_t openBatches_ = 0;
-    std::vector<std::uint32_t> spriteCorners_;  ///< 0, 1, 2 and on: each sprite vertex once, in order.
 
     // Written by the sifting thread and read here. Each is reserved before the sifting begins, for as much as
     // the view can need, so that nothing moves while this thread reads it.

@@ -71,37 +71,6 @@ TEST_F(Effects, OnlyWorldSpaceParticlesStayBehind) {
     }
 }
 
-TEST_F(Effects, EmittersOfOneMaterialAreDrawnTogetherAsTheyLookApartAndApartFromAMesh) {
-    const auto scene = [&](bool shared) {
-        const Ref<Material> material = share(flat(Color(1, 0, 0, 0.6f), Blend::Alpha));
-        const auto own = [&] { return shared ? material : share(*material); };
-        MeshRenderer& card = show(Material(), {0, -1.5f, 6});
-        card.material = own();
-        card.object().setLocalScale({2, 0.5f, 1});
-        std::vector<SceneObject*> made{&card.object()};
-        for (const float x : {-2.0f, 0.0f, 2.0f}) {
-            ParticleSystem& system = emitter();
-            system.object().setPosition({x, 0, 5});
-            system.burst = 1;
-            system.material = own();
-            made.push_back(&system.object());
-        }
-        const Image image = after(0.1);
-        for (SceneObject* object : made) object->destroyNow();
-        return image;
-    };
-    const Image apart = scene(false);
-    EXPECT_EQ(renderer.statistics().drawCalls, 4u);
-    const Image together = scene(true);
-    EXPECT_EQ(renderer.statistics().drawCalls, 2u) << "the card, and the three emitters as one";
-    EXPECT_THAT(together.at(50, 50), Shows(Color(0.6f, 0, 0, 1)));
-    int differing = 0;
-    for (std::size_t i = 0; i < apart.pixels.size(); ++i)
-        differing += glm::any(glm::greaterThan(
-            glm::abs(toColor(apart.pixels[i]) - toColor(together.pixels[i])), Vec4(2.0f / 255)));
-    EXPECT_EQ(differing, 0);
-}
-
 TEST_F(Effects, AParticleDoesNotFillTheScreen) {
     ParticleSystem& system = emitter();
     system.burst = 1;
