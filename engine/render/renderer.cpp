@@ -67,20 +67,15 @@ void Renderer::draw(Scene& scene, const Overlay& overlay) {
         coveredFrames_ = 0;
         paint(collector_.collect(scene, surface_.size()), overlay);
     } else {
-        // Now and then, what the camera would see is made ready behind the overlay, so that the frame that
-        // first shows it, as a race starts, does not wait for its meshes to be decoded and handed over.
-        if (++coveredFrames_ % kFramesBetweenReadying == 0) {
-            if (const View* view = collector_.collect(scene, surface_.size())) ready(*view);
-        }
         paint(nullptr, overlay);
+        // Now and then, what the camera would see is made ready behind the overlay, so that the frame that
+        // first shows it, as a race starts, does not wait for its meshes to be decoded and handed over. The
+        // painting has let go of what went with the scene before.
+        if (++coveredFrames_ % kFramesBetweenReadying == 0) {
+            if (const View* view = collector_.collect(scene, surface_.size())) device_->world.ready(*view);
+        }
     }
     statistics_.residentAssets = device_->cache.size();
-}
-
-void Renderer::ready(const View& view) {
-    surface_.makeCurrent();
-    device_->cache.dropExpired();  // What went with a scene before this one's arrive.
-    device_->world.ready(view);
 }
 
 void Renderer::paint(const View* view, const Overlay& overlay) {

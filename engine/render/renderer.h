@@ -44,7 +44,6 @@ private:
     struct Device;
 
     void paint(const View* view, const Overlay& overlay);
-    void ready(const View& view);
 
     Surface& surface_;
     std::unique_ptr<Device> device_;
