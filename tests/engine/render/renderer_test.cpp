@@ -106,13 +106,8 @@ TEST_F(Drawing, DrawsSmallMeshesOfOneMaterialTogetherAsTheyLookApart) {
     for (MeshRenderer* each : shown) each->material = share(Material(*each->material));
     const Image apart = shot();
     EXPECT_EQ(renderer.statistics().drawCalls, shown.size());
-    int unlike = 0;
-    for (std::size_t pixel = 0; pixel < apart.pixels.size(); ++pixel) {
-        const glm::ivec4 gap = glm::abs(glm::ivec4(together.pixels[pixel]) - glm::ivec4(apart.pixels[pixel]));
-        unlike += std::max({gap.r, gap.g, gap.b, gap.a}) > 2;
-    }
     // A corner moved here instead of by the driver can fall on the other side of a pixel's centre.
-    EXPECT_LE(unlike, 10);
+    EXPECT_LE(pixelsApart(together, apart), 10);
     EXPECT_GT(
         std::ranges::count_if(apart.pixels, [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 60; }),
         2000);
@@ -155,11 +150,7 @@ TEST_F(Drawing, LeavesOutSliversBetweenPixelCentresWithoutChangingThePicture) {
 
     EXPECT_LT(drawn, cut.triangleCount() / 10);
     EXPECT_THAT(plain.at(52, 49), Shows(kGreen));
-    int differing = 0;
-    for (std::size_t i = 0; i < plain.pixels.size(); ++i)
-        differing += glm::any(
-            glm::greaterThan(glm::abs(toColor(fine.pixels[i]) - toColor(plain.pixels[i])), Vec4(2.0f / 255)));
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsApart(fine, plain), 0);
 }
 
 TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {

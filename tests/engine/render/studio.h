@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/platform/offscreen.h"
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
@@ -27,6 +29,16 @@ inline Ref<Mesh> card() {
                        {{1, -1, 0}, -kForward, {1, 1}},
                        {{-1, -1, 0}, -kForward, {0, 1}}},
                       {0, 1, 2, 0, 2, 3}));
+}
+
+/// How many pixels of two pictures of one size differ by more than two steps in some channel.
+inline int pixelsApart(const Image& a, const Image& b) {
+    int apart = 0;
+    for (std::size_t pixel = 0; pixel < a.pixels.size(); ++pixel) {
+        const glm::ivec4 gap = glm::abs(glm::ivec4(a.pixels[pixel]) - glm::ivec4(b.pixels[pixel]));
+        apart += std::max({gap.r, gap.g, gap.b, gap.a}) > 2;
+    }
+    return apart;
 }
 
 /// Like `card`, cut into `cells` squares each way.
