@@ -47,7 +47,9 @@ struct AssetType {
 
     template <std::derived_from<Asset> T>
     static AssetType of() {
-        return {T::kTypeName, []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); }};
+        // Not in one block with its count, as make_shared would have it: the bundle that decodes an asset
+        // keeps a weak reference to it, which would then hold the storage of every asset it ever gave out.
+        return {T::kTypeName, []() -> std::shared_ptr<Asset> { return std::shared_ptr<T>(new T()); }};
     }
 };
 

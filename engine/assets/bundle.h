@@ -50,6 +50,7 @@ private:
 
     std::unique_ptr<ZipReader> zip_;
     BundleIndex index_;
+    /// By id, what was decoded and may still be in use. One that has gone leaves only its reference count.
     std::vector<std::weak_ptr<const Asset>> decoded_;
     int depth_ = 0;
 };

@@ -79,6 +79,40 @@ TEST_F(BundleTest, TemplatesComeBackWholeAndShareTheirAssets) {
     EXPECT_TRUE(words.expired()) << "an asset that nothing uses leaves memory";
 }
 
+/// Counts the blocks of memory of its own that hold one, which make_shared would not give it.
+struct Note : Asset {
+    static constexpr std::string_view kTypeName = "Note";
+    static inline int held = 0;
+
+    std::string text;
+
+    void describe(Archive& archive) override { archive(text); }
+    static void* operator new(std::size_t size) {
+        ++held;
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) {
+        --held;
+        ::operator delete(block);
+    }
+};
+
+TEST_F(BundleTest, AnAssetThatNothingUsesGivesBackItsMemoryWhileItsBundleLives) {
+    Note written;
+    written.text = "the road is closed";
+    BundleWriter writer;
+    writer.add("note", share(written));
+    writer.write(folder.path() / "notes");
+    const auto bundle = Bundle::open(folder.path() / "notes");
+
+    Ref<Note> note = bundle->load<Note>("note");
+    EXPECT_EQ(Note::held, 1);
+    EXPECT_EQ(bundle->load<Note>("note"), note) << "decoded once while it is in use";
+    note.reset();
+    EXPECT_EQ(Note::held, 0) << "a map that is left must not stay behind as husks for as long as its bundle";
+    EXPECT_EQ(bundle->load<Note>("note")->text, "the road is closed");
+}
+
 TEST_F(BundleTest, BakingIsReproducibleInAnyTimeZone) {
     const std::string first = readFile(bake("a"));
     setenv("TZ", "CST-8", 1);
