@@ -11,18 +11,20 @@ namespace fs = std::filesystem;
 
 constexpr int kUnseenSteps = 8;  ///< Of 255, in any channel.
 
-bool differPlainly(Pixel a, Pixel b) {
-    return glm::any(glm::greaterThan(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(kUnseenSteps)));
-}
-
 double shareThatDiffers(const Image& a, const Image& b) {
     if (a.width != b.width || a.height != b.height) return 1;
-    return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0.0, std::plus(),
-                              differPlainly) /
-           static_cast<double>(a.pixels.size());
+    return static_cast<double>(pixelsApart(a, b, kUnseenSteps)) / static_cast<double>(a.pixels.size());
 }
 
 }  // namespace
+
+std::size_t pixelsApart(const Image& a, const Image& b, int steps) {
+    const auto apart = [steps](Pixel one, Pixel other) {
+        return glm::any(glm::greaterThan(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(steps)));
+    };
+    return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), std::size_t{0}, std::plus(),
+                              apart);
+}
 
 testing::AssertionResult matchesReference(const Image& picture, const std::string& name, double tolerance) {
     const fs::path reference = fs::path(FOURLANE_REFERENCES) / (name + ".png");

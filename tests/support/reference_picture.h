@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/render/image.h"
 
 namespace engine {
+
+/// How many pixels of two pictures of one size differ by more than `steps` of 255 in some channel.
+std::size_t pixelsApart(const Image& a, const Image& b, int steps);
 
 /// Passes if at most `tolerance` of the pixels differ plainly from tests/references/NAME.png, which leaves
 /// room for another driver's edges and rounding. A picture that fails is saved, and the message says where.

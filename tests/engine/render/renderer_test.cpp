@@ -107,7 +107,7 @@ TEST_F(Drawing, DrawsSmallMeshesOfOneMaterialTogetherAsTheyLookApart) {
     const Image apart = shot();
     EXPECT_EQ(renderer.statistics().drawCalls, shown.size());
     // A corner moved here instead of by the driver can fall on the other side of a pixel's centre.
-    EXPECT_LE(pixelsApart(together, apart), 10);
+    EXPECT_LE(pixelsApart(together, apart, kRoundingSteps), 10u);
     EXPECT_GT(
         std::ranges::count_if(apart.pixels, [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 60; }),
         2000);
@@ -150,7 +150,7 @@ TEST_F(Drawing, LeavesOutSliversBetweenPixelCentresWithoutChangingThePicture) {
 
     EXPECT_LT(drawn, cut.triangleCount() / 10);
     EXPECT_THAT(plain.at(52, 49), Shows(kGreen));
-    EXPECT_EQ(pixelsApart(fine, plain), 0);
+    EXPECT_EQ(pixelsApart(fine, plain, kRoundingSteps), 0u);
 }
 
 TEST_F(Drawing, LeavesOutOnlyWhatAFloorReallyHides) {

@@ -3,12 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "engine/platform/offscreen.h"
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "tests/support/reference_picture.h"
 
 namespace engine {
 
@@ -31,15 +30,8 @@ inline Ref<Mesh> card() {
                       {0, 1, 2, 0, 2, 3}));
 }
 
-/// How many pixels of two pictures of one size differ by more than two steps in some channel.
-inline int pixelsApart(const Image& a, const Image& b) {
-    int apart = 0;
-    for (std::size_t pixel = 0; pixel < a.pixels.size(); ++pixel) {
-        const glm::ivec4 gap = glm::abs(glm::ivec4(a.pixels[pixel]) - glm::ivec4(b.pixels[pixel]));
-        apart += std::max({gap.r, gap.g, gap.b, gap.a}) > 2;
-    }
-    return apart;
-}
+/// What drawing one thing in two ways may change a pixel by, in steps of 255.
+constexpr int kRoundingSteps = 2;
 
 /// Like `card`, cut into `cells` squares each way.
 inline Mesh card(std::uint32_t cells) {
